@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "service/Settings.h"
+#include "service/Store.h"
+#include "service/api/Params.h"
+#include "service/rules/Game.h"
+
+namespace Ovlo::Service {
+
+/// One request of a genuine device, inside its transaction.
+struct Call {
+    const Master& master;
+    const Settings& settings;
+    Store& store;
+    std::uint64_t seed;
+    const std::string& deviceId;
+    const Params& params;
+    Time serverTime;
+    /// Saved when the handler returns.
+    std::optional<Player> player;
+
+    Time Now() const { return serverTime + (player ? player->clockOffset : 0); }
+    Game Play() { return {master, player.value(), Now()}; }
+};
+
+/// What must hold before an endpoint runs. Each level includes those before it.
+enum class Access { Always, ServiceRunning, Registered, TermsAccepted, ContentCurrent };
+
+/// How a request that is sent again after a lost answer is kept from counting twice.
+enum class Retry {
+    /// Running it again does no harm.
+    RunsAgain,
+    ByToken,
+    /// It has no token, but a retry repeats the App-Id, which is otherwise never the same twice.
+    ByAppId,
+};
+
+struct Endpoint {
+    std::string_view path;
+    Json (*handle)(Call&);
+    Retry retry = Retry::RunsAgain;
+    Access access = Access::ContentCurrent;
+};
+
+std::span<const Endpoint> AccountEndpoints();
+std::span<const Endpoint> FieldEndpoints();
+std::span<const Endpoint> ShopEndpoints();
+std::span<const Endpoint> CollectionEndpoints();
+std::span<const Endpoint> DebugEndpoints();
+
+const Endpoint* FindEndpoint(std::string_view path, bool withDebug);
+
+/// Buys the request's `item_list` from its `shop_id`. Returns the answer's `shop_purchase_item`.
+Json BuyItemList(Call& call);
+
+}  // namespace Ovlo::Service
