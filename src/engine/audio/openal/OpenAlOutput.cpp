@@ -1,0 +1,172 @@
+#include "engine/audio/openal/OpenAlOutput.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <cstdlib>
+
+#include "engine/audio/VorbisStream.h"
+#include "engine/core/Time.h"
+
+namespace Ovlo {
+
+namespace {
+
+// Three quarters of a second lie ready, enough to ride out a scene load.
+constexpr int BUFFER_SAMPLES = 4096;
+constexpr int BUFFER_COUNT = 8;
+constexpr double REOPEN_SECONDS = 2;
+
+}  // namespace
+
+class OpenAlOutput::StreamingVoice final : public Voice {
+public:
+    StreamingVoice(OpenAlOutput& output, AudioClip clip, float gain, bool loops, int firstSample)
+        : output(output), stream(std::move(clip)), loops(loops) {
+        output.voices.push_back(this);
+        alGenSources(1, &source);
+        alGenBuffers(BUFFER_COUNT, buffers);
+        spare.assign(std::begin(buffers), std::end(buffers));
+        SetGain(gain);
+        if (firstSample > 0) {
+            stream.Seek(firstSample);
+        }
+        Feed();
+    }
+
+    ~StreamingVoice() override { Release(); }
+
+    /// Ends the voice for good, as when its device goes.
+    void Release() {
+        if (source != 0) {
+            alDeleteSources(1, &source);
+            alDeleteBuffers(BUFFER_COUNT, buffers);
+            source = 0;
+        }
+        isDrained = true;
+        std::erase(output.voices, this);
+    }
+
+    bool IsPlaying() const override { return !isDrained || Query(AL_SOURCE_STATE) == AL_PLAYING; }
+    void SetGain(float gain) override { alSourcef(source, AL_GAIN, gain); }
+
+    void Feed() {
+        for (int played = Query(AL_BUFFERS_PROCESSED); played > 0; --played) {
+            alSourceUnqueueBuffers(source, 1, &spare.emplace_back());
+        }
+        const ALenum format = stream.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+        bool hasQueued = false;
+        while (!spare.empty() && !isDrained) {
+            const std::vector<std::int16_t> samples = stream.Read(BUFFER_SAMPLES, loops);
+            isDrained = samples.empty();
+            if (!isDrained) {
+                alBufferData(spare.back(), format, samples.data(), ALsizei(samples.size() * 2),
+                             stream.SampleRate());
+                alSourceQueueBuffers(source, 1, &spare.back());
+                spare.pop_back();
+                hasQueued = true;
+            }
+        }
+        if (hasQueued && Query(AL_SOURCE_STATE) != AL_PLAYING) {
+            alSourcePlay(source);
+        }
+    }
+
+private:
+    int Query(ALenum what) const {
+        int answer = 0;
+        alGetSourcei(source, what, &answer);
+        return answer;
+    }
+
+    OpenAlOutput& output;
+    VorbisStream stream;
+    bool loops;
+    bool isDrained = false;
+    ALuint source = 0;
+    ALuint buffers[BUFFER_COUNT] = {};
+    std::vector<ALuint> spare;
+};
+
+std::unique_ptr<AudioOutput> OpenAlOutput::OpenDevice() {
+    // A machine without sound is no error, so the library need not say so.
+    setenv("ALSOFT_LOGLEVEL", "0", false);
+    if (ALCdevice* device = alcOpenDevice(nullptr)) {
+        return std::make_unique<OpenAlOutput>(device, nullptr);
+    }
+    return std::make_unique<SilentOutput>();
+}
+
+std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenLoopback() {
+    setenv("ALSOFT_DRIVERS", "null", false);
+    const int attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                              ALC_MONO_SOFT,
+                              ALC_FORMAT_TYPE_SOFT,
+                              ALC_FLOAT_SOFT,
+                              ALC_FREQUENCY,
+                              LOOPBACK_RATE,
+                              0};
+    return std::make_unique<OpenAlOutput>(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
+}
+
+OpenAlOutput::OpenAlOutput(ALCdevice* device, const int* attributes) {
+    Attach(device, attributes);
+}
+
+OpenAlOutput::~OpenAlOutput() {
+    Detach();
+}
+
+void OpenAlOutput::Attach(ALCdevice* opened, const int* attributes) {
+    device = opened;
+    context = alcCreateContext(device, attributes);
+    alcMakeContextCurrent(context);
+}
+
+void OpenAlOutput::Detach() {
+    while (!voices.empty()) {
+        voices.back()->Release();
+    }
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+    alcCloseDevice(device);
+}
+
+std::unique_ptr<Voice> OpenAlOutput::Play(AudioClip clip, float gain, bool loops, int firstSample) {
+    return std::make_unique<StreamingVoice>(*this, std::move(clip), gain, loops, firstSample);
+}
+
+void OpenAlOutput::Update() {
+    WatchDevice();
+    for (StreamingVoice* voice : voices) {
+        voice->Feed();
+    }
+}
+
+void OpenAlOutput::WatchDevice() {
+    int isConnected = 1;
+    alcGetIntegerv(device, ALC_CONNECTED, 1, &isConnected);
+    if (isConnected || Time::RealtimeSinceStartup() < nextAttempt) {
+        return;
+    }
+    nextAttempt = Time::RealtimeSinceStartup() + REOPEN_SECONDS;
+    if (ALCdevice* replacement = alcOpenDevice(nullptr)) {
+        Detach();
+        Attach(replacement, nullptr);
+        onConfigurationChanged.Invoke(true);
+    }
+}
+
+void OpenAlOutput::SetPaused(bool isPaused) {
+    isPaused ? alcDevicePauseSOFT(device) : alcDeviceResumeSOFT(device);
+}
+
+std::vector<float> OpenAlOutput::Render(int count) {
+    std::vector<float> samples(count);
+    alcRenderSamplesSOFT(device, samples.data(), count);
+    return samples;
+}
+
+}  // namespace Ovlo

@@ -1,0 +1,128 @@
+#include "engine/bundles/Package.h"
+
+#include <algorithm>
+
+#include "engine/bundles/Zip.h"
+#include "engine/core/Strings.h"
+#include "engine/graphics/Texture.h"
+
+namespace Ovlo {
+
+namespace {
+
+template <class Cache, class Make>
+typename Cache::mapped_type FindOrMake(Cache& cache, std::string_view key, Make make) {
+    if (const auto found = cache.find(key); found != cache.end()) {
+        return found->second;
+    }
+    typename Cache::mapped_type made = make();
+    if (made) {
+        cache.emplace(key, made);
+    }
+    return made;
+}
+
+}  // namespace
+
+std::shared_ptr<Package> Package::FromFile(const std::string& path) {
+    return Open(Zip::FromFile(path));
+}
+
+std::shared_ptr<Package> Package::FromBytes(std::string bytes) {
+    return Open(Zip::FromBytes(std::move(bytes)));
+}
+
+std::shared_ptr<Package> Package::Open(std::unique_ptr<Zip> zip) {
+    if (!zip) {
+        return nullptr;
+    }
+    const std::optional<Value> index = Value::FromCbor(zip->Read(PackageIndex::ENTRY).value_or(""));
+    if (!index || !index->IsMap()) {
+        return nullptr;
+    }
+    return std::make_shared<Package>(std::move(zip), FromValue<PackageIndex>(*index));
+}
+
+Package::Package(std::unique_ptr<Zip> zip, PackageIndex index)
+    : zip(std::move(zip)), index(std::move(index)) {}
+
+Package::~Package() = default;
+
+const PackageIndex::Asset* Package::Find(std::string_view name) const {
+    const auto found = std::ranges::find(index.assets, ToLower(name), &PackageIndex::Asset::name);
+    return found == index.assets.end() ? nullptr : &*found;
+}
+
+bool Package::Contains(std::string_view name) const {
+    return Find(name) != nullptr;
+}
+
+std::vector<std::string> Package::AssetNames() const {
+    std::vector<std::string> names;
+    for (const PackageIndex::Asset& asset : index.assets) {
+        names.push_back(asset.name);
+    }
+    return names;
+}
+
+Asset Package::LoadAsset(std::string_view name) {
+    const PackageIndex::Asset* asset = Find(name);
+    if (!asset) {
+        return {};
+    }
+    switch (asset->kind) {
+    case PackageIndex::Kind::Template:
+        return Template(shared_from_this(), ReadDocument(asset->entry), asset->file);
+    case PackageIndex::Kind::Data:
+        return ReadDocument(asset->entry);
+    case PackageIndex::Kind::Picture:
+        return FindPicture(asset->entry);
+    case PackageIndex::Kind::Sound:
+        return ReadSound(*asset);
+    }
+    return {};
+}
+
+DataAsset Package::ReadDocument(const std::string& entry) {
+    return FindOrMake(documents, entry, [&]() -> DataAsset {
+        std::optional<Value> document = Value::FromCbor(zip->Read(entry).value_or(""));
+        return document ? std::make_shared<Value>(std::move(*document)) : nullptr;
+    });
+}
+
+AudioClip Package::ReadSound(const PackageIndex::Asset& asset) {
+    return FindOrMake(sounds, asset.entry, [&]() -> AudioClip {
+        std::optional<std::string> ogg = zip->Read(asset.entry);
+        return ogg ? std::make_shared<Sound>(asset.name, std::move(*ogg)) : nullptr;
+    });
+}
+
+Sprite Package::FindPicture(std::string_view name) {
+    return FindOrMake(pictures, name, [&]() -> Sprite {
+        const auto found = std::ranges::find(index.pictures, name, &PackageIndex::Picture::name);
+        if (found == index.pictures.end()) {
+            return nullptr;
+        }
+        auto picture = std::make_shared<Picture>();
+        picture->name = found->name;
+        picture->texture = FindOrMake(pages, found->page, [&] {
+            return std::make_shared<Texture>(zip->Read(found->page).value_or(""),
+                                             found->density > 1);
+        });
+        picture->uv = {found->uvMin, found->uvMax};
+        picture->size = found->size;
+        picture->pivot = found->pivot;
+        picture->slice = FromValue<Insets>(ToValue(found->slice));
+        return picture;
+    });
+}
+
+void Package::UnloadUnused() {
+    const auto isUnused = [](const auto& entry) { return entry.second.use_count() == 1; };
+    std::erase_if(documents, isUnused);
+    std::erase_if(pictures, isUnused);
+    std::erase_if(pages, isUnused);
+    std::erase_if(sounds, isUnused);
+}
+
+}  // namespace Ovlo

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/bundles/PackageIndex.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/scene/Template.h"
+
+namespace Ovlo {
+
+class Zip;
+
+/// A table or a setting; `FromValue<Record>(*data)` reads it.
+using DataAsset = std::shared_ptr<const Value>;
+using Asset = std::variant<std::monostate, Template, DataAsset, Sprite, AudioClip>;
+
+/// A zip of assets, as `ovlo-pack` writes it: the packaged resources, or one content bundle.
+/// Names are compared in lower case. An asset is read when first asked for, and outlives the handle
+/// to its package.
+class Package : public std::enable_shared_from_this<Package> {
+public:
+    /// Both give null for anything that is not a package.
+    static std::shared_ptr<Package> FromFile(const std::string& path);
+    static std::shared_ptr<Package> FromBytes(std::string bytes);
+
+    Package(std::unique_ptr<Zip> zip, PackageIndex index);
+    ~Package();
+
+    bool Contains(std::string_view name) const;
+    std::vector<std::string> AssetNames() const;
+    Asset LoadAsset(std::string_view name);
+
+    /// Empty when the asset is missing, damaged or of another type.
+    template <class T>
+    T Load(std::string_view name) {
+        Asset asset = LoadAsset(name);
+        return std::holds_alternative<T>(asset) ? std::get<T>(std::move(asset)) : T();
+    }
+
+    /// A picture that travels with the package's templates, by its name under `assets/`.
+    Sprite FindPicture(std::string_view name);
+
+    /// Forgets what has been read and is not in use.
+    void UnloadUnused();
+
+private:
+    template <class T>
+    using Cache = std::map<std::string, std::shared_ptr<T>, std::less<>>;
+
+    static std::shared_ptr<Package> Open(std::unique_ptr<Zip> zip);
+
+    const PackageIndex::Asset* Find(std::string_view name) const;
+    DataAsset ReadDocument(const std::string& entry);
+    AudioClip ReadSound(const PackageIndex::Asset& asset);
+
+    std::unique_ptr<Zip> zip;
+    PackageIndex index;
+    Cache<const Value> documents;
+    Cache<const Picture> pictures;
+    Cache<Texture> pages;
+    Cache<const Sound> sounds;
+};
+
+}  // namespace Ovlo

@@ -1,0 +1,81 @@
+#include "engine/bundles/Zip.h"
+
+#include <zip.h>
+
+#include <ctime>
+#include <stdexcept>
+
+namespace Ovlo {
+
+namespace {
+
+constexpr zip_uint64_t LARGEST_ENTRY = 64 << 20;
+constexpr zip_uint16_t DOS_DATE_1980 = 1 << 5 | 1;
+
+}  // namespace
+
+std::unique_ptr<Zip> Zip::FromFile(const std::string& path) {
+    auto result = std::make_unique<Zip>();
+    result->archive = zip_open(path.c_str(), ZIP_RDONLY, nullptr);
+    return result->archive ? std::move(result) : nullptr;
+}
+
+std::unique_ptr<Zip> Zip::FromBytes(std::string bytes) {
+    auto result = std::make_unique<Zip>();
+    result->bytes = std::move(bytes);
+    zip_source_t* source =
+        zip_source_buffer_create(result->bytes.data(), result->bytes.size(), 0, nullptr);
+    result->archive = source ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr;
+    if (!result->archive) {
+        zip_source_free(source);
+        return nullptr;
+    }
+    return result;
+}
+
+std::string Zip::Create(const std::map<std::string, std::string>& entries) {
+    const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> output(
+        zip_source_buffer_create(nullptr, 0, 0, nullptr), &zip_source_free);
+    zip_source_keep(output.get());
+    zip_t* archive = zip_open_from_source(output.get(), ZIP_TRUNCATE, nullptr);
+    for (const auto& [name, content] : entries) {
+        zip_source_t* source = zip_source_buffer(archive, content.data(), content.size(), 0);
+        const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+        const bool isPacked = name.ends_with(".png") || name.ends_with(".ogg");
+        zip_set_file_compression(archive, index, isPacked ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
+        zip_file_set_dostime(archive, index, 0, DOS_DATE_1980, 0);
+    }
+    zip_stat_t stat;
+    if (zip_close(archive) != 0 || zip_source_stat(output.get(), &stat) != 0) {
+        throw std::runtime_error("could not write an archive");
+    }
+    std::string result(stat.size, '\0');
+    zip_source_open(output.get());
+    zip_source_read(output.get(), result.data(), result.size());
+    zip_source_close(output.get());
+    return result;
+}
+
+Zip::~Zip() {
+    if (archive) {
+        zip_discard(archive);
+    }
+}
+
+std::optional<std::string> Zip::Read(const std::string& entry) const {
+    zip_stat_t stat;
+    if (zip_stat(archive, entry.c_str(), 0, &stat) != 0 || stat.size > LARGEST_ENTRY) {
+        return std::nullopt;
+    }
+    zip_file_t* file = zip_fopen_index(archive, stat.index, 0);
+    if (!file) {
+        return std::nullopt;
+    }
+    // Reading past the end is what makes the library test the checksum.
+    std::string content(stat.size + 1, '\0');
+    const bool isWhole = zip_fread(file, content.data(), content.size()) == zip_int64_t(stat.size);
+    content.pop_back();
+    return zip_fclose(file) == 0 && isWhole ? std::optional(std::move(content)) : std::nullopt;
+}
+
+}  // namespace Ovlo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+struct zip;
+
+namespace Ovlo {
+
+/// A zip archive, read entry by entry.
+class Zip {
+public:
+    /// Both give null for anything that is not a sound archive.
+    static std::unique_ptr<Zip> FromFile(const std::string& path);
+    static std::unique_ptr<Zip> FromBytes(std::string bytes);
+
+    /// The bytes of an archive with these entries: the same entries always give the same bytes.
+    static std::string Create(const std::map<std::string, std::string>& entries);
+
+    ~Zip();
+
+    /// Nothing for an entry that is missing, damaged or absurdly large.
+    std::optional<std::string> Read(const std::string& entry) const;
+
+private:
+    std::string bytes;
+    zip* archive = nullptr;
+};
+
+}  // namespace Ovlo

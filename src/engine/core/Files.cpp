@@ -1,0 +1,96 @@
+#include "engine/core/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+namespace Ovlo::Files {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool WriteAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) {
+            return false;
+        }
+        bytes.remove_prefix(std::max<ssize_t>(written, 0));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> Read(const std::string& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[1 << 16];
+    ssize_t count = 0;
+    while ((count = ::read(file, buffer, sizeof buffer)) > 0) {
+        bytes.append(buffer, count);
+    }
+    ::close(file);
+    return count == 0 ? std::optional(std::move(bytes)) : std::nullopt;
+}
+
+bool Write(const std::string& path, std::string_view bytes) {
+    CreateFolder(fs::path(path).parent_path());
+    std::string temporary = path + ".XXXXXX";
+    const int file = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (file < 0) {
+        return false;
+    }
+    const bool isSynced = WriteAll(file, bytes) && ::fsync(file) == 0;
+    if (::close(file) == 0 && isSynced && std::rename(temporary.c_str(), path.c_str()) == 0) {
+        return true;
+    }
+    ::unlink(temporary.c_str());
+    return false;
+}
+
+bool Exists(const std::string& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+bool CreateFolder(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    return !error;
+}
+
+void Remove(const std::string& path) {
+    std::error_code error;
+    fs::remove_all(path, error);
+}
+
+std::vector<std::string> List(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator at(folder, error), end; !error && at != end; at.increment(error)) {
+        names.push_back(at->path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+std::string CreateTemporaryFolder() {
+    std::error_code error;
+    std::string path = fs::temp_directory_path(error) / "ovlo-XXXXXX";
+    return ::mkdtemp(path.data()) ? path : "";
+}
+
+std::string ProgramFolder() {
+    std::error_code error;
+    return fs::read_symlink("/proc/self/exe", error).parent_path();
+}
+
+}  // namespace Ovlo::Files

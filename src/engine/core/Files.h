@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Whole files by path. Nothing here throws: a failure is false or nothing.
+namespace Ovlo::Files {
+
+std::optional<std::string> Read(const std::string& path);
+
+/// Makes the folder, writes a private (0600) file beside `path`, syncs and renames it: a kill or a
+/// full disk leaves the old content or the new, never part of one.
+bool Write(const std::string& path, std::string_view bytes);
+
+bool Exists(const std::string& path);
+bool CreateFolder(const std::string& path);
+/// Removes a file, or a folder with all that is in it.
+void Remove(const std::string& path);
+/// The sorted names of what is directly in the folder.
+std::vector<std::string> List(const std::string& folder);
+/// A new, empty folder among the system's temporary files.
+std::string CreateTemporaryFolder();
+/// The folder of the running program.
+std::string ProgramFolder();
+
+}  // namespace Ovlo::Files

@@ -1,0 +1,191 @@
+#include "engine/core/Value.h"
+
+#include <algorithm>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace Ovlo {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::size_t MAX_DEPTH = 128;
+const Value NULL_VALUE;
+
+/// Builds a value from the parser's events, and gives up before nesting can exhaust the stack.
+class Builder final : public nlohmann::json_sax<Json> {
+public:
+    Value root;
+
+    bool null() override { return Add({}); }
+    bool boolean(bool flag) override { return Add(flag); }
+    bool number_integer(std::int64_t number) override { return Add(number); }
+    bool number_unsigned(std::uint64_t number) override {
+        const bool fits = number <= std::uint64_t(std::numeric_limits<std::int64_t>::max());
+        return fits ? Add(number) : Add(double(number));
+    }
+    bool number_float(double number, const std::string&) override { return Add(number); }
+    bool string(std::string& text) override { return Add(std::move(text)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return Open(Value::Map{}); }
+    bool start_array(std::size_t) override { return Open(Value::Array{}); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool key(std::string& name) override {
+        open.back().Entries().emplace_back(std::move(name), Value());
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const Json::exception&) override {
+        return false;
+    }
+
+private:
+    bool Add(Value value) {
+        if (open.empty()) {
+            root = std::move(value);
+        } else if (open.back().IsMap()) {
+            open.back().Entries().back().second = std::move(value);
+        } else {
+            open.back().Append(std::move(value));
+        }
+        return true;
+    }
+    bool Open(Value container) {
+        open.push_back(std::move(container));
+        return open.size() <= MAX_DEPTH;
+    }
+    bool Close() {
+        Value finished = std::move(open.back());
+        open.pop_back();
+        return Add(std::move(finished));
+    }
+
+    std::vector<Value> open;
+};
+
+std::optional<Value> Parse(std::string_view input, Json::input_format_t format) {
+    Builder builder;
+    if (!Json::sax_parse(input.begin(), input.end(), &builder, format)) {
+        return std::nullopt;
+    }
+    return std::move(builder.root);
+}
+
+Json Convert(const Value& value) {
+    switch (value.GetType()) {
+    case Value::Type::Null:
+        break;
+    case Value::Type::Bool:
+        return value.AsBool();
+    case Value::Type::Integer:
+        return value.AsInteger();
+    case Value::Type::Real:
+        return value.AsReal();
+    case Value::Type::String:
+        return value.AsString();
+    case Value::Type::Array: {
+        Json array = Json::array();
+        for (const Value& item : value.Items()) {
+            array.push_back(Convert(item));
+        }
+        return array;
+    }
+    case Value::Type::Map: {
+        Json object = Json::object();
+        for (const auto& [key, entry] : value.Entries()) {
+            object[key] = Convert(entry);
+        }
+        return object;
+    }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Value::Value() = default;
+Value::Value(Type type, std::int64_t integer, double real)
+    : type(type), integer(integer), real(real) {}
+Value::Value(double number) : Value(Type::Real, 0, number) {}
+Value::Value(std::string text) : type(Type::String), text(std::move(text)) {}
+Value::Value(const char* text) : Value(std::string(text)) {}
+Value::Value(Array items) : type(Type::Array), items(std::move(items)) {}
+Value::Value(Map entries) : type(Type::Map), entries(std::move(entries)) {}
+Value::Value(const Value&) = default;
+Value::Value(Value&&) noexcept = default;
+Value& Value::operator=(const Value&) = default;
+Value& Value::operator=(Value&&) noexcept = default;
+Value::~Value() = default;
+bool Value::operator==(const Value&) const = default;
+
+std::optional<Value> Value::FromJson(std::string_view text) {
+    return Parse(text, Json::input_format_t::json);
+}
+
+std::optional<Value> Value::FromCbor(std::string_view bytes) {
+    return Parse(bytes, Json::input_format_t::cbor);
+}
+
+std::string Value::ToJson() const {
+    return Convert(*this).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string Value::ToCbor() const {
+    std::string bytes;
+    Json::to_cbor(Convert(*this), bytes);
+    return bytes;
+}
+
+std::int64_t Value::AsInteger() const {
+    if (type != Type::Real) {
+        return integer;
+    }
+    constexpr double LIMIT = 9e18;
+    return real > -LIMIT && real < LIMIT ? std::int64_t(real) : 0;
+}
+
+double Value::AsReal() const {
+    return type == Type::Real ? real : double(integer);
+}
+
+std::string Value::ToText() const {
+    return IsString() ? text : ToJson();
+}
+
+const Value* Value::Find(std::string_view key) const {
+    const auto found = std::ranges::find(entries, key, &Map::value_type::first);
+    return found == entries.end() ? nullptr : &found->second;
+}
+
+Value* Value::Find(std::string_view key) {
+    return const_cast<Value*>(std::as_const(*this).Find(key));
+}
+
+const Value& Value::operator[](std::string_view key) const {
+    const Value* found = Find(key);
+    return found ? *found : NULL_VALUE;
+}
+
+const Value& Value::At(std::size_t index) const {
+    return index < items.size() ? items[index] : NULL_VALUE;
+}
+
+Value& Value::Set(std::string_view key, Value value) {
+    type = Type::Map;
+    if (Value* found = Find(key)) {
+        return *found = std::move(value);
+    }
+    return entries.emplace_back(key, std::move(value)).second;
+}
+
+Value& Value::Append(Value value) {
+    type = Type::Array;
+    return items.emplace_back(std::move(value));
+}
+
+void Value::Erase(std::string_view key) {
+    std::erase_if(entries, [key](const auto& entry) { return entry.first == key; });
+}
+
+}  // namespace Ovlo

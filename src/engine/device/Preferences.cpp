@@ -1,0 +1,66 @@
+#include "engine/device/Preferences.h"
+
+#include "engine/core/Files.h"
+
+namespace Ovlo {
+
+Preferences::Preferences(const std::string& folder) : path(folder + "/preferences.json") {
+    const std::optional<Value> stored = Value::FromJson(Files::Read(path).value_or(""));
+    if (stored && stored->IsMap()) {
+        values = saved = *stored;
+    }
+}
+
+Preferences::~Preferences() {
+    Save();
+}
+
+bool Preferences::HasKey(std::string_view key) {
+    return Get().values.Find(key) != nullptr;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+    const Value& value = Get().values[key];
+    return value.IsString() ? value.AsString() : std::string(fallback);
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) {
+    const Value& value = Get().values[key];
+    return value.GetType() == Value::Type::Integer ? int(value.AsInteger()) : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) {
+    const Value& value = Get().values[key];
+    return value.IsNumber() ? value.AsFloat() : fallback;
+}
+
+void Preferences::SetString(std::string_view key, std::string value) {
+    Get().values.Set(key, std::move(value));
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    Get().values.Set(key, value);
+}
+
+void Preferences::SetFloat(std::string_view key, float value) {
+    Get().values.Set(key, value);
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    Get().values.Erase(key);
+}
+
+void Preferences::DeleteAll() {
+    Get().values = Value::Map{};
+}
+
+bool Preferences::Save() {
+    Preferences& self = Get();
+    if (self.values != self.saved && !Files::Write(self.path, self.values.ToJson())) {
+        return false;
+    }
+    self.saved = self.values;
+    return true;
+}
+
+}  // namespace Ovlo

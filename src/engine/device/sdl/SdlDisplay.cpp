@@ -1,0 +1,201 @@
+#include "engine/device/sdl/SdlDisplay.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/graphics/Texture.h"
+#include "engine/input/Input.h"
+
+namespace Ovlo {
+
+namespace {
+
+using Type = InputEvent::Type;
+
+constexpr float DESKTOP_SHARE = 0.92f;
+/// Below this height, pictures have over twice the pixels that are shown, and would shimmer.
+constexpr float HALF_RESOLUTION_HEIGHT = 1050;
+
+constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
+    {SDLK_ESCAPE, Key::Escape},       {SDLK_AC_BACK, Key::Escape},
+    {SDLK_RETURN, Key::Enter},        {SDLK_KP_ENTER, Key::KeypadEnter},
+    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
+    {SDLK_LEFT, Key::Left},           {SDLK_RIGHT, Key::Right},
+    {SDLK_HOME, Key::Home},           {SDLK_END, Key::End},
+    {SDLK_LCTRL, Key::LeftControl},   {SDLK_RCTRL, Key::RightControl},
+    {SDLK_LALT, Key::LeftAlt},
+};
+
+[[noreturn]] void Fail(std::string_view reason) {
+    const std::string message = "cannot open a window: " + std::string(reason);
+    SDL_Quit();
+    throw std::runtime_error(message);
+}
+
+std::optional<InputEvent> TranslateKey(const SDL_KeyboardEvent& event) {
+    const bool isDown = event.type == SDL_KEYDOWN;
+    if (isDown && event.keysym.sym == SDLK_v && (event.keysym.mod & KMOD_CTRL)) {
+        const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
+        return InputEvent{.type = Type::Text, .text = text ? text.get() : ""};
+    }
+    const auto found =
+        std::ranges::find(KEYS, event.keysym.sym, &std::pair<SDL_Keycode, Key>::first);
+    if (found == std::end(KEYS)) {
+        return std::nullopt;
+    }
+    return InputEvent{.type = isDown ? Type::KeyDown : Type::KeyUp, .key = found->second};
+}
+
+std::optional<InputEvent> Translate(const SDL_Event& event, float height) {
+    switch (event.type) {
+    case SDL_MOUSEMOTION:
+        return InputEvent{Type::PointerMove, {event.motion.x, height - float(event.motion.y)}};
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT) {
+            return std::nullopt;
+        }
+        return InputEvent{event.button.state == SDL_PRESSED ? Type::PointerDown : Type::PointerUp,
+                          {event.button.x, height - float(event.button.y)}};
+    case SDL_MOUSEWHEEL:
+        return InputEvent{Type::Wheel, {event.wheel.preciseX, event.wheel.preciseY}};
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        return TranslateKey(event.key);
+    case SDL_TEXTINPUT:
+        return InputEvent{.type = Type::Text, .text = event.text.text};
+    case SDL_TEXTEDITING:
+        return InputEvent{.type = Type::Composition, .text = event.edit.text};
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            return InputEvent{Type::Pause};
+        }
+        if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
+            event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+            return InputEvent{Type::Resume};
+        }
+        return std::nullopt;
+    case SDL_QUIT:
+        return InputEvent{Type::Quit};
+    default:
+        return std::nullopt;
+    }
+}
+
+SDL_Rect FromTopLeft(const Rect& rect, float height) {
+    return {int(rect.min.x), int(height - rect.max.y), int(rect.Size().x), int(rect.Size().y)};
+}
+
+}  // namespace
+
+SdlDisplay::SdlDisplay(const std::string& title, Vec2 wantedSize, bool fitsDesktop)
+    : size(wantedSize) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Left to itself, SDL falls back on a driver that shows nothing.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+    const bool hasDesktop = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+    if ((!hasDesktop && !SDL_getenv("SDL_VIDEODRIVER")) || SDL_Init(SDL_INIT_VIDEO) != 0) {
+        Fail("there is no display");
+    }
+    if (SDL_Rect desktop; fitsDesktop && SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
+        const float shrink = std::min(1.f, float(desktop.h) * DESKTOP_SHARE / size.y);
+        size = {std::floor(size.x * shrink), std::round(size.y * shrink)};
+    }
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              int(size.x), int(size.y), SDL_WINDOW_OPENGL);
+    if (!window) {
+        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  int(size.x), int(size.y), 0);
+    }
+    renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    if (!renderer) {
+        Fail(SDL_GetError());
+    }
+    SDL_RenderSetLogicalSize(renderer, int(size.x), int(size.y));
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_StopTextInput();
+}
+
+SdlDisplay::~SdlDisplay() {
+    uploads.clear();
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
+void SdlDisplay::Poll(Input& input) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (std::optional<InputEvent> translated = Translate(event, size.y)) {
+            input.Push(std::move(*translated));
+        }
+    }
+}
+
+void SdlDisplay::WaitForInput(double seconds) {
+    SDL_WaitEventTimeout(nullptr, int(seconds * 1000));
+}
+
+void SdlDisplay::Present(const DrawList& list) {
+    std::erase_if(uploads, [](const auto& upload) { return upload.first.expired(); });
+    flipped = list.Vertices();
+    for (DrawList::Vertex& vertex : flipped) {
+        vertex.position.y = size.y - vertex.position.y;
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer);
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const SDL_Rect clip = FromTopLeft(batch.clip, size.y);
+        SDL_RenderSetClipRect(renderer, &clip);
+        constexpr int STRIDE = sizeof(DrawList::Vertex);
+        SDL_RenderGeometryRaw(renderer, Uploaded(batch.texture), &flipped[0].position.x, STRIDE,
+                              reinterpret_cast<const SDL_Color*>(&flipped[0].color), STRIDE,
+                              &flipped[0].uv.x, STRIDE, int(flipped.size()),
+                              &list.Indices()[batch.firstIndex], batch.indexCount, sizeof(int));
+    }
+    SDL_RenderPresent(renderer);
+}
+
+SDL_Texture* SdlDisplay::Uploaded(Texture* texture) {
+    if (!texture) {
+        return nullptr;
+    }
+    Upload& upload = uploads[texture->weak_from_this()];
+    if (std::exchange(upload.revision, texture->Revision()) == texture->Revision()) {
+        return upload.texture.get();
+    }
+    Bitmap decoded;
+    if (texture->IsPackaged()) {
+        decoded = texture->Decode();
+        if (size.y < HALF_RESOLUTION_HEIGHT && texture->IsDense() && decoded.height > 1) {
+            decoded = decoded.Halved();
+        }
+    }
+    const Bitmap& bitmap = texture->IsPackaged() ? decoded : texture->Pixels();
+    if (!upload.texture) {
+        upload.texture = {SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                            SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height),
+                          &SDL_DestroyTexture};
+        SDL_SetTextureBlendMode(upload.texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    SDL_UpdateTexture(upload.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+    return upload.texture.get();
+}
+
+void SdlDisplay::SetTextInputArea(std::optional<Rect> area) {
+    if (!area) {
+        return SDL_StopTextInput();
+    }
+    const SDL_Rect rect = FromTopLeft(*area, size.y);
+    SDL_SetTextInputRect(&rect);
+    SDL_StartTextInput();
+}
+
+}  // namespace Ovlo

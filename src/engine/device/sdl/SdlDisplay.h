@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/device/Display.h"
+#include "engine/graphics/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace Ovlo {
+
+/// A portrait window on the desktop. Escape is the back key; minimising and restoring it are pause
+/// and resume.
+class SdlDisplay final : public Display {
+public:
+    /// With `fitsDesktop` the window shrinks, keeping its shape, until the desktop has room for it.
+    /// Throws when there is no display.
+    SdlDisplay(const std::string& title, Vec2 wantedSize, bool fitsDesktop);
+    ~SdlDisplay() override;
+
+    Vec2 Size() const override { return size; }
+    void Poll(Input& input) override;
+    void WaitForInput(double seconds) override;
+    void Present(const DrawList& list) override;
+    void SetTextInputArea(std::optional<Rect> area) override;
+
+private:
+    struct Upload {
+        std::shared_ptr<SDL_Texture> texture;
+        int revision = -1;
+    };
+
+    SDL_Texture* Uploaded(Texture* texture);
+
+    Vec2 size;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::map<std::weak_ptr<Texture>, Upload, std::owner_less<>> uploads;
+    std::vector<DrawList::Vertex> flipped;
+};
+
+}  // namespace Ovlo

@@ -1,0 +1,130 @@
+#include "engine/text/Font.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Renderer.h"
+
+namespace Ovlo {
+
+namespace {
+
+constexpr int PAGE_SIZE = 1024;
+constexpr int GAP = 2;
+constexpr int MEASURING_SIZE = 256;
+constexpr int LARGEST_GLYPH = 300;
+constexpr char32_t MISSING_MARK = U'□';
+constexpr Bitmap::Pixel CLEAR_WHITE{255, 255, 255, 0};
+
+}  // namespace
+
+Font::Font(const std::string& path) {
+    TTF_Init();
+    face = TTF_OpenFont(path.c_str(), MEASURING_SIZE);
+    if (!face) {
+        TTF_Quit();
+        throw std::runtime_error("cannot read the game's font at " + path);
+    }
+    TTF_SetFontHinting(face, TTF_HINTING_NONE);
+    ascent = float(TTF_FontAscent(face)) / float(TTF_FontHeight(face));
+}
+
+Font::~Font() {
+    TTF_CloseFont(face);
+    TTF_Quit();
+}
+
+bool Font::Has(char32_t character) const {
+    return TTF_GlyphIsProvided32(face, character);
+}
+
+float Font::Advance(char32_t character) {
+    const auto [entry, isNew] = advances.try_emplace(character);
+    if (isNew) {
+        SetStyle(MEASURING_SIZE, false, 0);
+        int advance = 0;
+        TTF_GlyphMetrics32(face, Has(character) ? character : MISSING_MARK, nullptr, nullptr,
+                           nullptr, nullptr, &advance);
+        entry->second = float(advance) / MEASURING_SIZE;
+    }
+    return entry->second;
+}
+
+void Font::Draw(DrawList& list, const Placement& placement, char32_t character, Vec2 pen,
+                const GlyphStyle& style, Color color) {
+    // Text that is being scaled reuses two sizes of glyph, or every frame would make new ones.
+    const Affine& toScreen = placement.toScreen;
+    const float zoom = std::sqrt(std::abs(toScreen.Determinant())) / placement.pixelsPerUnit;
+    const float density = placement.pixelsPerUnit * (zoom > 1.3f ? 2.f : 1.f);
+    const int pixels = int(Clamp(style.size * density + 0.5f, 1, LARGEST_GLYPH));
+    const int outline = int(Clamp(std::ceil(style.outline * density), 0, 63));
+    const Glyph& glyph = FindGlyph(character, pixels, style.isBold, outline);
+    if (!glyph.page) {
+        return;
+    }
+    const float unitsPerPixel = style.size / float(pixels);
+    Affine place = toScreen * Affine{{unitsPerPixel, 0}, {0, unitsPerPixel}, pen};
+    if (std::abs(zoom - 1) < 1e-3f && toScreen.x.y == 0 && toScreen.x.x > 0 && toScreen.y.y > 0) {
+        // At rest, a glyph's pixels lie exactly on the screen's.
+        place = {{1, 0}, {0, 1}, {std::round(place.origin.x), std::round(place.origin.y)}};
+    }
+    list.AddQuad(glyph.page, place, glyph.box, glyph.uv, color);
+}
+
+const Font::Glyph& Font::FindGlyph(char32_t character, int pixels, bool isBold, int outline) {
+    const std::uint64_t key = std::uint64_t(character) << 32 | pixels << 8 | outline << 1 | isBold;
+    const auto [entry, isNew] = glyphs.try_emplace(key);
+    if (isNew) {
+        entry->second =
+            Rasterize(Has(character) ? character : MISSING_MARK, pixels, isBold, outline);
+    }
+    return entry->second;
+}
+
+Font::Glyph Font::Rasterize(char32_t character, int pixels, bool isBold, int outline) {
+    SetStyle(pixels, isBold, outline);
+    std::optional<Bitmap> bitmap =
+        Bitmap::FromSurface(TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255}));
+    if (!bitmap || std::ranges::none_of(bitmap->pixels, &Bitmap::Pixel::a)) {
+        return {};
+    }
+    for (Bitmap::Pixel& pixel : bitmap->pixels) {
+        pixel = {255, 255, 255, pixel.a};
+    }
+    Glyph glyph = Store(*bitmap);
+    const int top = int(std::ceil(ascent * float(pixels))) + outline;
+    glyph.box = {{-outline, top - bitmap->height}, {bitmap->width - outline, top}};
+    return glyph;
+}
+
+Font::Glyph Font::Store(const Bitmap& bitmap) {
+    if (cursorX + bitmap.width + GAP > PAGE_SIZE) {
+        cursorX = 0;
+        cursorY = rowBottom;
+    }
+    if (pages.empty() || cursorY + bitmap.height + GAP > PAGE_SIZE) {
+        pages.push_back(std::make_shared<Texture>(Bitmap(PAGE_SIZE, PAGE_SIZE, CLEAR_WHITE)));
+        cursorX = cursorY = rowBottom = 0;
+    }
+    const Vec2 corner(cursorX + GAP, cursorY + GAP);
+    pages.back()->Paint(bitmap, cursorX + GAP, cursorY + GAP);
+    cursorX += bitmap.width + GAP;
+    rowBottom = std::max(rowBottom, cursorY + bitmap.height + GAP);
+    const Vec2 far = corner + Vec2(bitmap.width, bitmap.height);
+    return {pages.back().get(), {corner / float(PAGE_SIZE), far / float(PAGE_SIZE)}, {}};
+}
+
+void Font::SetStyle(int pixels, bool isBold, int outline) {
+    const std::tuple style(pixels, isBold, outline);
+    if (std::exchange(currentStyle, style) != style) {
+        TTF_SetFontSize(face, pixels);
+        TTF_SetFontStyle(face, isBold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+        TTF_SetFontOutline(face, outline);
+    }
+}
+
+}  // namespace Ovlo
