@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Engine.h"
+
+namespace CLI {
+class App;
+}
+
+namespace Ovlo {
+
+struct GameOptions {
+    /// Empty for the file beside the program.
+    std::string deployment;
+    /// Empty for the desktop's usual folders.
+    std::string home;
+    /// Zero for the reference size, or as near to it as the desktop allows.
+    Vec2 screen{0, 0};
+    bool debugTools = false;
+    std::uint64_t seed = 0;
+
+    /// The switches that the game and the driver share.
+    void AddTo(CLI::App& commandLine);
+    Vec2 ScreenSize() const;
+    ApplicationInfo Info() const;
+};
+
+/// The whole game on a set of ports: the one place where its parts are wired together.
+class Game {
+public:
+    static constexpr const char* PRODUCT_NAME = "オブロのおにわ";
+
+    /// Loads the first scene. Throws, with a line for the player, when the game cannot start.
+    Game(const GameOptions& options, Ports ports);
+
+    /// Plugs the higher folders into the lower ones' callbacks. Tests that run without the first
+    /// scene call it themselves.
+    static void Wire();
+
+    Engine engine;
+};
+
+}  // namespace Ovlo

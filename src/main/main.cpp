@@ -1,0 +1,43 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <random>
+
+#include "engine/audio/openal/OpenAlOutput.h"
+#include "engine/device/sdl/SdlDisplay.h"
+#include "main/Game.h"
+
+using namespace Ovlo;
+
+namespace {
+
+Ports DesktopPorts(const GameOptions& options) {
+    Ports ports;
+    ports.clock = std::make_unique<SystemClock>();
+    ports.display = std::make_unique<SdlDisplay>(Game::PRODUCT_NAME, options.ScreenSize(),
+                                                 options.screen == Vec2(0));
+    ports.audio = OpenAlOutput::OpenDevice();
+    return ports;
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    GameOptions options;
+    options.seed = std::random_device()();
+    std::int64_t frames = std::numeric_limits<std::int64_t>::max();
+
+    CLI::App commandLine("Set out a dish and some goods, and friends come to visit.", "ovlo");
+    options.AddTo(commandLine);
+    commandLine.add_option("--frames", frames, "Quit after this many frames");
+    CLI11_PARSE(commandLine, count, arguments);
+
+    try {
+        Game game(options, DesktopPorts(options));
+        while (frames-- > 0 && !Application::IsQuitting()) {
+            game.engine.RunFrame();
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "ovlo: %s\n", error.what());
+        return 1;
+    }
+}

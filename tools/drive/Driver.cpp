@@ -1,0 +1,188 @@
+#include "drive/Driver.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <utility>
+
+#include "drive/Failure.h"
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+#include "engine/input/EventSystem.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Dropdown.h"
+#include "engine/widgets/InputField.h"
+
+namespace Ovlo::Drive {
+
+namespace {
+
+/// A target that moves less than this in a frame, as a breathing visitor does, stands still.
+constexpr float STEADY_PIXELS = 4;
+
+void Expect(bool holds, const std::string& problem) {
+    if (!holds) {
+        throw Failure(problem);
+    }
+}
+
+template <class T>
+Ref<T> ControlOf(const Sighting& sighting) {
+    const Ref<T> above = sighting.object->GetComponentInParent<T>();
+    const Ref<T> control = above ? above : sighting.object->GetComponentInChildren<T>();
+    Expect(bool(control), Format("{0} is no {1}", sighting.object->Path(), T::TYPE_NAME));
+    return control;
+}
+
+}  // namespace
+
+Driver::Driver(const GameOptions& options) : phone(options) {}
+
+Driver::Command Driver::FindCommand(const std::string& name) {
+    static const std::map<std::string, Command> commands = {
+        {"tap", &Driver::Tap},     {"tap-at", &Driver::TapAt},  {"drag", &Driver::Drag},
+        {"type", &Driver::Type},   {"pick", &Driver::Pick},     {"back", &Driver::Back},
+        {"pause", &Driver::Pause}, {"resume", &Driver::Resume}, {"wait", &Driver::Wait},
+        {"gone", &Driver::Gone},   {"absent", &Driver::Absent}, {"scene", &Driver::Scene},
+        {"quits", &Driver::Quits}, {"run", &Driver::Run},       {"shot", &Driver::Shot},
+        {"tree", &Driver::Tree},   {"stats", &Driver::Stats},
+    };
+    Expect(commands.contains(name), "there is no such command");
+    return commands.at(name);
+}
+
+bool Driver::Play(const std::vector<Line>& script) {
+    for (const Line& line : script) {
+        try {
+            (this->*FindCommand(line.command))(line);
+        } catch (const std::exception& error) {
+            Report(line, error.what());
+            return false;
+        }
+    }
+    phone.Shutdown();
+    return true;
+}
+
+void Driver::Report(const Line& line, std::string_view problem) {
+    const std::string picture = Files::CreateTemporaryFolder() + "/screen.png";
+    phone.SavePicture(picture);
+    const std::string report = Format("{0}: {1}\n{2}\n{3}picture: {4}\n", line.place, line.text,
+                                      problem, DescribeScreen(), picture);
+    std::fputs(report.c_str(), stderr);
+}
+
+Sighting Driver::Reach(const std::string& target) {
+    Sighting last{};
+    const bool isReached = phone.RunUntil([&] {
+        const std::vector<Sighting> matches = Find(target);
+        const auto match = std::ranges::find_if(matches, IsReachable);
+        const Sighting before = std::exchange(last, match == matches.end() ? Sighting{} : *match);
+        return last.object && last.object == before.object &&
+               Length(last.center - before.center) < STEADY_PIXELS;
+    });
+    if (!isReached) {
+        const std::vector<Sighting> matches = Find(target);
+        Expect(!matches.empty(), "it never showed");
+        const Ref<GameObject> hit = EventSystem::Raycast(matches.front().center);
+        throw Failure(Format("{0} cannot be pressed; the pointer hit {1}",
+                             matches.front().object->Path(), hit ? hit->Path() : "nothing"));
+    }
+    return last;
+}
+
+Vec2 Driver::PointAt(const Line& line, std::size_t index) const {
+    return {line.Number(index), Display::Get().Size().y - line.Number(index + 1)};
+}
+
+void Driver::Tap(const Line& line) {
+    phone.Tap(Reach(line.Word(0)).center);
+}
+
+void Driver::TapAt(const Line& line) {
+    phone.Tap(PointAt(line, 0));
+}
+
+void Driver::Drag(const Line& line) {
+    phone.Drag(PointAt(line, 0), PointAt(line, 2));
+}
+
+void Driver::Type(const Line& line) {
+    const Sighting target = Reach(line.Word(0));
+    const Ref<InputField> field = ControlOf<InputField>(target);
+    phone.Tap(target.center);
+    Expect(field && field->IsFocused(), "the field did not take the keyboard");
+    phone.Press(Key::End);
+    for (std::size_t left = DecodeUtf8(field->Text()).size(); left > 0; --left) {
+        phone.Press(Key::Backspace);
+    }
+    phone.Send({.type = InputEvent::Type::Text, .text = line.Unquoted(1)});
+    phone.Press(Key::Enter);
+}
+
+void Driver::Pick(const Line& line) {
+    const Sighting target = Reach(line.Word(0));
+    const Ref<Dropdown> dropdown = ControlOf<Dropdown>(target);
+    phone.Tap(target.center);
+    const auto rows = dropdown->Owner().GetComponentsInChildren<Toggle>();
+    const auto row = std::ranges::find_if(rows, [&](const Ref<Toggle>& each) {
+        return each->IsActiveAndEnabled() &&
+               each->Owner().GetComponentInChildren<Label>()->ShownText() == line.Unquoted(1);
+    });
+    Expect(row != rows.end(), "there is no such option");
+    (*row)->Owner().GetComponentInParent<ScrollRect>()->CenterOn((*row)->Owner());
+    phone.Tap(
+        Reach(Format("{0}/{1}/{2}", dropdown->Owner().name, (*row)->Owner().name, line.Word(1)))
+            .center);
+}
+
+void Driver::Back(const Line&) {
+    phone.Press(Key::Escape);
+}
+
+void Driver::Pause(const Line&) {
+    phone.Send({InputEvent::Type::Pause});
+}
+
+void Driver::Resume(const Line&) {
+    phone.Send({InputEvent::Type::Resume});
+}
+
+void Driver::Wait(const Line& line) {
+    Expect(phone.RunUntil([&] { return !Find(line.Word(0)).empty(); }), "it never showed");
+}
+
+void Driver::Gone(const Line& line) {
+    Expect(phone.RunUntil([&] { return Find(line.Word(0)).empty(); }), "it never went");
+}
+
+void Driver::Absent(const Line& line) {
+    Expect(Find(line.Word(0)).empty(), "it is on the screen");
+}
+
+void Driver::Scene(const Line& line) {
+    const auto isLoaded = [&] { return World::Get().IsSceneLoaded(line.Word(0)); };
+    Expect(phone.RunUntil(isLoaded), "it never loaded");
+}
+
+void Driver::Quits(const Line&) {
+    Expect(phone.RunUntil(&Application::IsQuitting), "the game went on");
+}
+
+void Driver::Run(const Line& line) {
+    phone.Run(line.Number(0));
+}
+
+void Driver::Shot(const Line& line) {
+    phone.SavePicture(line.Unquoted(0));
+}
+
+void Driver::Tree(const Line&) {
+    std::fputs(DescribeTree().c_str(), stdout);
+}
+
+void Driver::Stats(const Line&) {
+    std::puts(phone.TakeStats().c_str());
+}
+
+}  // namespace Ovlo::Drive

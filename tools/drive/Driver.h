@@ -1,0 +1,48 @@
+#pragma once
+
+#include "drive/Phone.h"
+#include "drive/Script.h"
+#include "drive/Sight.h"
+
+namespace Ovlo::Drive {
+
+/// Plays a script on a phone, line by line. docs/DRIVER.md describes the language.
+class Driver {
+public:
+    explicit Driver(const GameOptions& options);
+
+    /// False, after a report of what was on the screen, when a line does not hold.
+    bool Play(const std::vector<Line>& script);
+
+private:
+    using Command = void (Driver::*)(const Line&);
+
+    static Command FindCommand(const std::string& name);
+    void Report(const Line& line, std::string_view problem);
+
+    /// Waits until a finger could press the target, and it has stopped moving.
+    Sighting Reach(const std::string& target);
+    Vec2 PointAt(const Line& line, std::size_t index) const;
+
+    void Tap(const Line& line);
+    void TapAt(const Line& line);
+    void Drag(const Line& line);
+    void Type(const Line& line);
+    void Pick(const Line& line);
+    void Back(const Line& line);
+    void Pause(const Line& line);
+    void Resume(const Line& line);
+    void Wait(const Line& line);
+    void Gone(const Line& line);
+    void Absent(const Line& line);
+    void Scene(const Line& line);
+    void Quits(const Line& line);
+    void Run(const Line& line);
+    void Shot(const Line& line);
+    void Tree(const Line& line);
+    void Stats(const Line& line);
+
+    Phone phone;
+};
+
+}  // namespace Ovlo::Drive

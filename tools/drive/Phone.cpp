@@ -1,0 +1,135 @@
+#include "drive/Phone.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <ctime>
+#include <fstream>
+#include <utility>
+
+#include "drive/Failure.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Value.h"
+#include "engine/graphics/Rasterizer.h"
+#include "engine/graphics/Stage.h"
+#include "engine/scene/World.h"
+
+namespace Ovlo::Drive {
+
+namespace {
+
+using Type = InputEvent::Type;
+
+constexpr int DRAG_FRAMES = 10;
+
+double ThreadMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
+}
+
+long ResidentKib() {
+    long size = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE) / 1024;
+}
+
+}  // namespace
+
+Phone::Phone(const GameOptions& options) {
+    game = std::make_unique<Game>(options, Ports::Headless(options.ScreenSize()));
+    Log::SetFaultHandler([this](std::string_view fault) { faults += "\n  " + std::string(fault); });
+}
+
+Phone::~Phone() {
+    game.reset();
+    Log::SetFaultHandler(nullptr);
+}
+
+void Phone::Step() {
+    if (Application::IsQuitting()) {
+        throw Failure("the game has quit");
+    }
+    const double start = ThreadMicroseconds();
+    game->engine.RunFrame();
+    frameMicroseconds.push_back(float(ThreadMicroseconds() - start));
+    ThrowFaults();
+}
+
+void Phone::Shutdown() {
+    game.reset();
+    ThrowFaults();
+}
+
+void Phone::ThrowFaults() {
+    if (!faults.empty()) {
+        throw Failure("the game reported a fault:" + std::exchange(faults, {}));
+    }
+}
+
+void Phone::Run(double seconds) {
+    const double end = Time::RealtimeSinceStartup() + seconds - 1e-4;
+    while (Time::RealtimeSinceStartup() < end) {
+        Step();
+    }
+}
+
+bool Phone::RunUntil(const std::function<bool()>& condition) {
+    const double end = Time::RealtimeSinceStartup() + PATIENCE_SECONDS;
+    while (!condition()) {
+        if (Time::RealtimeSinceStartup() > end) {
+            return false;
+        }
+        Step();
+    }
+    return true;
+}
+
+void Phone::Send(InputEvent event) {
+    Input::Get().Push(std::move(event));
+    Step();
+}
+
+void Phone::Tap(Vec2 point) {
+    Send({Type::PointerDown, point});
+    Send({Type::PointerUp, point});
+}
+
+void Phone::Drag(Vec2 from, Vec2 to) {
+    Send({Type::PointerDown, from});
+    for (int frame = 1; frame <= DRAG_FRAMES; ++frame) {
+        Send({Type::PointerMove, Lerp(from, to, float(frame) / DRAG_FRAMES)});
+    }
+    Send({Type::PointerUp, to});
+}
+
+void Phone::Press(Key key) {
+    Input::Get().Push({.type = Type::KeyDown, .key = key});
+    Send({.type = Type::KeyUp, .key = key});
+}
+
+void Phone::SavePicture(const std::string& path) {
+    if (!(std::ofstream(path, std::ios::binary) << Rasterize(Stage::Get().Draw()).ToPng())) {
+        throw Failure("cannot write " + path);
+    }
+}
+
+std::string Phone::TakeStats() {
+    std::vector<float> times = std::exchange(frameMicroseconds, {});
+    std::ranges::sort(times);
+    const auto percentile = [&](std::size_t percent) {
+        return times.empty() ? 0 : int(times[(times.size() - 1) * percent / 100]);
+    };
+    return Value(Value::Map{{"frames", Time::FrameCount()},
+                            {"objects", World::Get().CountObjects()},
+                            {"draw_calls", Stage::Get().Draw().Batches().size()},
+                            {"frame_us_p50", percentile(50)},
+                            {"frame_us_p99", percentile(99)},
+                            {"frame_us_max", percentile(100)},
+                            {"rss_kib", ResidentKib()}})
+        .ToJson();
+}
+
+}  // namespace Ovlo::Drive

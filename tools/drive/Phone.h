@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "main/Game.h"
+
+namespace Ovlo::Drive {
+
+/// The real game on a device that nobody holds: it runs frames on a virtual clock, and takes what a
+/// finger can do. Points are screen pixels from the bottom left.
+class Phone {
+public:
+    static constexpr double PATIENCE_SECONDS = 60;
+
+    explicit Phone(const GameOptions& options);
+    ~Phone();
+
+    /// One frame. Throws when the game reports a fault.
+    void Step();
+    void Run(double seconds);
+    /// Runs frames until the condition holds; false when patience runs out first.
+    bool RunUntil(const std::function<bool()>& condition);
+
+    /// Each of these takes its frames.
+    void Send(InputEvent event);
+    void Tap(Vec2 point);
+    void Drag(Vec2 from, Vec2 to);
+    void Press(Key key);
+
+    void SavePicture(const std::string& path);
+    /// One line of JSON; the frame times are those since the last call.
+    std::string TakeStats();
+
+    /// Ends the game; throws when that reports a fault.
+    void Shutdown();
+
+private:
+    void ThrowFaults();
+
+    std::string faults;
+    std::unique_ptr<Game> game;
+    std::vector<float> frameMicroseconds;
+};
+
+}  // namespace Ovlo::Drive

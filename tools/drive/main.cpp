@@ -1,0 +1,35 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "drive/Driver.h"
+#include "engine/core/Files.h"
+
+using namespace Ovlo;
+
+int main(int count, char** arguments) {
+    GameOptions options;
+    options.seed = 1;
+    std::string script;
+
+    CLI::App commandLine("Plays the game from a script, without a display.", "ovlo-drive");
+    options.AddTo(commandLine);
+    commandLine.add_option("--seed", options.seed, "The same seed gives the same run");
+    commandLine.add_option("SCRIPT", script, "The script, or - for the standard input")->required();
+    CLI11_PARSE(commandLine, count, arguments);
+
+    const bool isHomeTemporary = options.home.empty();
+    if (isHomeTemporary) {
+        options.home = Files::CreateTemporaryFolder();
+    }
+    bool hasHeld = false;
+    try {
+        const std::vector<Drive::Line> lines = Drive::ReadScript(script);
+        hasHeld = Drive::Driver(options).Play(lines);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "ovlo-drive: %s\n", error.what());
+    }
+    if (isHomeTemporary) {
+        Files::Remove(options.home);
+    }
+    return hasHeld ? 0 : 1;
+}
