@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/bundles/BundleCache.h"
 #include "engine/bundles/Resources.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
@@ -12,6 +13,7 @@
 #include "engine/graphics/Stage.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/net/curl/CurlHttp.h"
 #include "engine/scene/World.h"
 #include "engine/text/Font.h"
 
@@ -26,6 +28,7 @@ Ports Ports::Headless(Vec2 screenSize) {
     ports.clock = std::make_unique<VirtualClock>();
     ports.display = std::make_unique<HeadlessDisplay>(screenSize);
     ports.audio = std::make_unique<SilentOutput>();
+    ports.http = std::make_unique<CurlHttp>(CurlHttp::Pace::WithinFrame);
     return ports;
 }
 
@@ -35,12 +38,14 @@ struct Engine::Subsystems {
         : application(info),
           preferences(info.settingsFolder),
           resources(info.dataFolder),
+          bundles(info.cacheFolder + "/bundles"),
           font(info.dataFolder + "/font.ttf") {}
 
     Application application;
     Time time;
     Preferences preferences;
     Resources resources;
+    BundleCache bundles;
     Font font;
     AudioMixer mixer;
     Input input;
@@ -110,6 +115,7 @@ void Engine::Simulate() {
     World& world = subsystems->world;
     subsystems->time.BeginFrame();
     subsystems->events.Update();
+    ports.http->Poll();
     world.StartComponents();
     world.Update();
     world.FinishLoading();

@@ -6,6 +6,7 @@
 #include "engine/device/Application.h"
 #include "engine/device/Clock.h"
 #include "engine/device/Display.h"
+#include "engine/net/Http.h"
 
 namespace Ovlo {
 
@@ -14,8 +15,9 @@ struct Ports {
     std::unique_ptr<Clock> clock;
     std::unique_ptr<Display> display;
     std::unique_ptr<AudioOutput> audio;
+    std::unique_ptr<Http> http;
 
-    /// A virtual clock, a screen that nobody watches, and silence.
+    /// A virtual clock, a screen that nobody watches, silence, and transfers that take one frame.
     static Ports Headless(Vec2 screenSize);
 };
 

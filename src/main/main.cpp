@@ -4,6 +4,7 @@
 
 #include "engine/audio/openal/OpenAlOutput.h"
 #include "engine/device/sdl/SdlDisplay.h"
+#include "engine/net/curl/CurlHttp.h"
 #include "main/Game.h"
 
 using namespace Ovlo;
@@ -16,6 +17,7 @@ Ports DesktopPorts(const GameOptions& options) {
     ports.display = std::make_unique<SdlDisplay>(Game::PRODUCT_NAME, options.ScreenSize(),
                                                  options.screen == Vec2(0));
     ports.audio = OpenAlOutput::OpenDevice();
+    ports.http = std::make_unique<CurlHttp>();
     return ports;
 }
 

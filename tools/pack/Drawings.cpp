@@ -7,6 +7,8 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/core/Hash.h"
+
 namespace Ovlo::Pack {
 
 namespace {
@@ -94,7 +96,7 @@ Drawing Describe(std::string name, Origin origin, pugi::xml_node element, std::s
     }
     drawing.slice = Numbers(element.attribute("data-slice").value());
     drawing.density = element.attribute("data-density").as_float(inherited);
-    drawing.hash = Hash(svg);
+    drawing.hash = Sha256Hex(svg);
     drawing.svg = std::move(svg);
     return drawing;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/bundles/Zip.h"
 #include "engine/core/Files.h"
+#include "engine/core/Hash.h"
 #include "engine/core/Strings.h"
 #include "pack/Atlas.h"
 #include "pack/Music.h"
@@ -40,7 +41,7 @@ public:
         const std::string manifest = AddBundles("service/bundles", bundles);
         // Any change of content must change the version, which is how a client comes to look.
         output["service/bundles/version"] =
-            Format("1.0.{0}", std::stoi(Hash(manifest).substr(0, 7), nullptr, 16));
+            Format("1.0.{0}", std::stoi(Sha256Hex(manifest).substr(0, 7), nullptr, 16));
         AddServiceFiles();
         return std::move(output);
     }
@@ -184,7 +185,7 @@ private:
         for (const auto& [name, items] : set) {
             const std::string& bytes = output[prefix + name] = Archive(items, Paging::Together);
             list.Append(Value::Map{
-                {"name", name}, {"hash", Hash(bytes)}, {"dependencies", Value::Array{}}});
+                {"name", name}, {"hash", Sha256Hex(bytes)}, {"dependencies", Value::Array{}}});
         }
         const Value manifest = Value::Map{{"bundles", list}};
         const Item item{"AssetBundleManifest", Kind::Data, "packages", manifest.ToCbor(), {}};

@@ -1,7 +1,6 @@
 #include "pack/Workshop.h"
 
 #include <fcntl.h>
-#include <openssl/sha.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,23 +10,14 @@
 #include <future>
 
 #include "engine/core/Files.h"
+#include "engine/core/Hash.h"
 #include "engine/core/Strings.h"
 
 namespace Ovlo::Pack {
 
-std::string Hash(std::string_view bytes) {
-    unsigned char digest[SHA256_DIGEST_LENGTH];
-    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest);
-    std::string hex;
-    for (const unsigned char byte : digest) {
-        hex += Format("{0:x2}", byte);
-    }
-    return hex;
-}
-
 std::string Cache::FindOrMake(const std::string& recipe,
                               const std::function<std::string()>& make) const {
-    const std::string path = folder + "/" + Hash(recipe);
+    const std::string path = folder + "/" + Sha256Hex(recipe);
     if (std::optional<std::string> stored = Files::Read(path)) {
         return std::move(*stored);
     }

@@ -8,9 +8,6 @@
 
 namespace Ovlo::Pack {
 
-/// SHA-256, in hexadecimal.
-std::string Hash(std::string_view bytes);
-
 /// Remembers slow results on disk by all that went into them, which makes packing incremental.
 class Cache {
 public:

@@ -41,14 +41,14 @@ std::optional<std::string> Read(const std::string& path) {
     return count == 0 ? std::optional(std::move(bytes)) : std::nullopt;
 }
 
-bool Write(const std::string& path, std::string_view bytes) {
+bool Write(const std::string& path, std::string_view bytes, Sync sync) {
     CreateFolder(fs::path(path).parent_path());
     std::string temporary = path + ".XXXXXX";
     const int file = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (file < 0) {
         return false;
     }
-    const bool isSynced = WriteAll(file, bytes) && ::fsync(file) == 0;
+    const bool isSynced = WriteAll(file, bytes) && (sync == Sync::No || ::fsync(file) == 0);
     if (::close(file) == 0 && isSynced && std::rename(temporary.c_str(), path.c_str()) == 0) {
         return true;
     }

@@ -10,9 +10,12 @@ namespace Ovlo::Files {
 
 std::optional<std::string> Read(const std::string& path);
 
+/// Whether a write waits for the disk, and so outlasts a power cut too.
+enum class Sync { No, Yes };
+
 /// Makes the folder, writes a private (0600) file beside `path`, syncs and renames it: a kill or a
 /// full disk leaves the old content or the new, never part of one.
-bool Write(const std::string& path, std::string_view bytes);
+bool Write(const std::string& path, std::string_view bytes, Sync sync = Sync::Yes);
 
 bool Exists(const std::string& path);
 bool CreateFolder(const std::string& path);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/bundles/BundleManifest.h"
+
+namespace Ovlo {
+
+struct HttpTransfer;
+
+/// Fetches one bundle from a server, or from a path among those packaged with the game. A bundle
+/// with a hash is checked against it and goes through the cache; one without is fetched every time.
+class BundleRequest {
+public:
+    enum class Kind {
+        Fetch,
+        /// Asks only for the length. What is on the device already is answered without one.
+        Size
+    };
+
+    BundleRequest(Kind kind, std::string address, BundleInfo bundle, int timeoutSeconds = 0);
+
+    /// Sends the request, or carries it on; true once it has ended. Call it every frame.
+    bool Advance();
+
+    const BundleInfo& Info() const { return info; }
+    /// From 0 to 1.
+    float Progress() const;
+    /// The server answered with a status from 400 to 599.
+    bool IsRefused() const;
+    /// The "content-length" header; empty without one.
+    std::string ContentLength() const;
+    /// Null after any failure.
+    std::shared_ptr<Package> TakeBundle() { return std::move(bundle); }
+
+private:
+    bool IsPackaged() const;
+    std::optional<std::string> ReadFromDevice() const;
+    void Begin();
+    void Accept(const std::string& bytes);
+
+    Kind kind;
+    std::string address;
+    BundleInfo info;
+    int timeoutSeconds;
+    bool isDone = false;
+    std::shared_ptr<const HttpTransfer> transfer;
+    std::shared_ptr<Package> bundle;
+};
+
+}  // namespace Ovlo

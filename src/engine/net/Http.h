@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Service.h"
+
+namespace Ovlo {
+
+struct HttpHeader {
+    std::string name;
+    std::string value;
+};
+
+/// The value of the first header of that name, whatever its case; empty when there is none.
+std::string FindHeader(const std::vector<HttpHeader>& headers, std::string_view name);
+
+/// One part of a multipart form. With a file name it is a file.
+struct FormSection {
+    std::string name;
+    std::string data;
+    std::string contentType = {};
+    std::string fileName = {};
+};
+
+struct HttpRequest {
+    enum class Method { Get, Head, Post };
+
+    Method method = Method::Get;
+    /// Only http and https addresses are fetched.
+    std::string url = {};
+    std::vector<HttpHeader> headers = {};
+    /// The body of a POST.
+    std::vector<FormSection> form = {};
+    /// For the whole exchange; 0 is none.
+    int timeoutSeconds = 0;
+    /// A longer body is a network error.
+    std::size_t sizeLimit = 16 << 20;
+    /// The headers would follow to any host, so leave this off for those that identify the player.
+    bool followsRedirects = false;
+};
+
+/// An exchange and, once it is done, its outcome. Letting go of it aborts it.
+struct HttpTransfer {
+    /// No whole answer arrived.
+    bool IsNetworkError() const { return !error.empty(); }
+    bool IsHttpError() const { return status >= 400; }
+    bool HasSucceeded() const { return isDone && !IsNetworkError() && !IsHttpError(); }
+    std::string Header(std::string_view name) const { return FindHeader(headers, name); }
+
+    // The two ways in which a backend ends it. Either replaces an earlier outcome.
+    void Answer(int answerStatus, std::string answerBody,
+                std::vector<HttpHeader> answerHeaders = {});
+    void Fail(std::string reason);
+
+    HttpRequest request;
+    bool isDone = false;
+    /// How much of the body has arrived, from 0 to 1.
+    float progress = 0;
+    std::string error;
+    /// 0 without an answer.
+    int status = 0;
+    std::vector<HttpHeader> headers;
+    std::string body;
+};
+
+/// The network. A transfer runs in the background, and changes only at the start of a frame.
+///
+///     const auto transfer = Http::Send(request);
+///     co_await WaitUntil([&] { return transfer->isDone; });
+class Http : public Service<Http> {
+public:
+    virtual ~Http() = default;
+
+    static std::shared_ptr<const HttpTransfer> Send(HttpRequest request);
+
+    /// A backend holds the transfer weakly, and ends it no sooner than the next `Poll`. One backend
+    /// may wrap another, made before it, and hand both calls on.
+    virtual void Start(const std::shared_ptr<HttpTransfer>& transfer) = 0;
+    virtual void Poll() = 0;
+};
+
+}  // namespace Ovlo

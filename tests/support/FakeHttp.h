@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "engine/net/Http.h"
+
+namespace Ovlo {
+
+/// A network that a test scripts. Until the test says otherwise, nobody answers.
+class FakeHttp final : public Http {
+public:
+    /// Sees each open transfer once a frame, and may `Answer` it, `Fail` it or leave it waiting.
+    std::function<void(HttpTransfer&)> serve = [](HttpTransfer& transfer) {
+        transfer.Fail("offline");
+    };
+    /// Every request so far.
+    std::vector<HttpRequest> sent;
+
+    void Start(const std::shared_ptr<HttpTransfer>& transfer) override {
+        sent.push_back(transfer->request);
+        open.push_back(transfer);
+    }
+
+    void Poll() override {
+        for (const auto& each : std::exchange(open, {})) {
+            if (const auto transfer = each.lock()) {
+                serve(*transfer);
+                if (!transfer->isDone) {
+                    open.push_back(transfer);
+                }
+            }
+        }
+    }
+
+private:
+    std::vector<std::weak_ptr<HttpTransfer>> open;
+};
+
+}  // namespace Ovlo
