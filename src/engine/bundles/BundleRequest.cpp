@@ -11,7 +11,7 @@ namespace Ovlo {
 namespace {
 constexpr std::size_t LARGEST_BUNDLE = 64 << 20;
 constexpr int LAST_ERROR_STATUS = 599;
-}
+}  // namespace
 
 BundleRequest::BundleRequest(Kind kind, std::string address, BundleInfo bundle, int timeoutSeconds)
     : kind(kind),

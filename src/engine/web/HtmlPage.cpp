@@ -1,0 +1,268 @@
+#include "engine/web/HtmlPage.h"
+
+#include <litehtml/litehtml.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Strings.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextLayout.h"
+
+namespace Ovlo {
+
+namespace {
+
+namespace lh = litehtml;
+
+constexpr int DEFAULT_FONT_SIZE = 30;
+constexpr int LARGEST_FONT_SIZE = 200;
+constexpr int UNDERLINE_WIDTH = 2;
+/// The layout recurses into every element, so this also bounds how deep it goes.
+constexpr int MOST_TAGS = 2000;
+
+constexpr const char* DEFAULT_STYLE = R"(
+    head, script, style, title, meta, link { display: none }
+    html, body, div, p, h1, h2, h3, h4, h5, h6, ul, ol, dl, dt, dd, hr, tr, table, pre, blockquote,
+    header, footer, main, section, article, nav { display: block }
+    br { display: block }
+    img { display: inline-block }
+    li { display: list-item }
+    body { margin: 16px; line-height: 1.5em }
+    p, ul, ol, h1, h2, h3 { margin: 0.6em 0 }
+    h1 { font-size: 1.4em }
+    h2 { font-size: 1.2em }
+    small { font-size: 0.8em }
+    ul, ol { padding-left: 1.6em; list-style-type: disc }
+    ol { list-style-type: decimal }
+    hr { margin: 0.6em 0; border-top: 2px solid gray }
+    a[href] { color: #2A6FB8; text-decoration: underline }
+)";
+
+Rect ToRect(const lh::position& box) {
+    return {Vec2(box.left(), box.top()), Vec2(box.right(), box.bottom())};
+}
+
+Color ToColor(lh::web_color color) {
+    return Color{float(color.red), float(color.green), float(color.blue), float(color.alpha)} *
+           (1 / 255.f);
+}
+
+std::string WithoutExcessTags(const std::string& html) {
+    int tags = 0;
+    const auto isExcess = [&](char c) { return c == '<' && ++tags > MOST_TAGS; };
+    return {html.begin(), std::ranges::find_if(html, isExcess)};
+}
+
+/// What litehtml measures and draws with. It records the drawing as a page's pieces.
+class Recorder final : public lh::document_container {
+public:
+    Recorder(HtmlPage& page, Vec2 viewSize, const HtmlPage::PictureSize& pictureSize)
+        : page(page), viewSize(viewSize), pictureSize(pictureSize) {}
+
+    lh::uint_ptr create_font(const char*, int size, int, lh::font_style, unsigned decoration,
+                             lh::font_metrics* metrics) override {
+        size = std::clamp(size, 1, LARGEST_FONT_SIZE);
+        metrics->height = size;
+        metrics->descent = size / 8;
+        metrics->ascent = size - metrics->descent;
+        metrics->x_height = size / 2;
+        fonts.push_back({float(size), (decoration & lh::font_decoration_underline) != 0});
+        return fonts.size();
+    }
+
+    int text_width(const char* text, lh::uint_ptr font) override {
+        float width = 0;
+        for (const char32_t character : DecodeUtf8(text)) {
+            width += Font::Get().Advance(character);
+        }
+        return int(std::lround(width * FontOf(font).size));
+    }
+
+    /// Japanese has no blanks between its words, and has its own rules for where a line may end.
+    void split_text(const char* text, const std::function<void(const char*)>& onWord,
+                    const std::function<void(const char*)>& onSpace) override {
+        const std::u32string characters = DecodeUtf8(text);
+        const std::vector<bool> mayBreak = FindLineBreaks(characters);
+        std::u32string word;
+        const auto endWord = [&] {
+            if (!word.empty()) {
+                onWord(EncodeUtf8(std::exchange(word, {})).c_str());
+            }
+        };
+        for (std::size_t i = 0; i < characters.size(); ++i) {
+            const bool isBlank = characters[i] <= U' ';
+            if (isBlank || mayBreak[i]) {
+                endWord();
+            }
+            if (isBlank) {
+                onSpace(" ");
+            } else {
+                word += characters[i];
+            }
+        }
+        endWord();
+    }
+
+    void draw_text(lh::uint_ptr, const char* text, lh::uint_ptr font, lh::web_color color,
+                   const lh::position& box) override {
+        const Style style = FontOf(font);
+        AddText({Kind::Text, ToRect(box), ToColor(color), text, style.size});
+        if (style.isUnderlined) {
+            AddBox({box.x, box.bottom(), box.width, UNDERLINE_WIDTH}, color);
+        }
+    }
+
+    void draw_list_marker(lh::uint_ptr, const lh::list_marker& marker) override {
+        const float size = float(marker.pos.height) * 1.5f;
+        const Rect rect = Rect::Around(ToRect(marker.pos).Center(), Vec2(size));
+        page.pieces.push_back({Kind::Text, rect, ToColor(marker.color), "●", size});
+    }
+
+    void draw_background(lh::uint_ptr, const lh::background_paint& paint) override {
+        const lh::position view(0, 0, int(std::ceil(viewSize.x)), int(std::ceil(page.height)));
+        AddBox(paint.is_root ? view : paint.clip_box, paint.color);
+        if (!paint.image.empty()) {
+            const lh::position box(paint.position_x, paint.position_y, paint.image_size.width,
+                                   paint.image_size.height);
+            page.pieces.push_back({Kind::Picture, ToRect(box), Colors::White, paint.image});
+        }
+    }
+
+    void draw_borders(lh::uint_ptr, const lh::borders& edges, const lh::position& box,
+                      bool) override {
+        const auto& [left, top, right, bottom, radius] = edges;
+        AddEdge({box.x, box.y, left.width, box.height}, left);
+        AddEdge({box.x, box.y, box.width, top.width}, top);
+        AddEdge({box.right() - right.width, box.y, right.width, box.height}, right);
+        AddEdge({box.x, box.bottom() - bottom.width, box.width, bottom.width}, bottom);
+    }
+
+    void get_image_size(const char* source, const char*, lh::size& size) override {
+        const Vec2 known = pictureSize(source);
+        size.width = int(known.x);
+        size.height = int(known.y);
+    }
+
+    void get_client_rect(lh::position& client) const override {
+        client = {0, 0, int(viewSize.x), int(viewSize.y)};
+    }
+
+    void get_media_features(lh::media_features& media) const override {
+        media.type = lh::media_type_screen;
+        media.width = media.device_width = int(viewSize.x);
+        media.height = media.device_height = int(viewSize.y);
+    }
+
+    int pt_to_px(int points) const override { return int(std::int64_t(points) * 4 / 3); }
+    int get_default_font_size() const override { return DEFAULT_FONT_SIZE; }
+    const char* get_default_font_name() const override { return "sans-serif"; }
+    void get_language(std::string& language, std::string&) const override { language = "ja"; }
+
+    void delete_font(lh::uint_ptr) override {}
+    void load_image(const char*, const char*, bool) override {}
+    void set_caption(const char*) override {}
+    void set_base_url(const char*) override {}
+    void link(const lh::document::ptr&, const lh::element::ptr&) override {}
+    void on_anchor_click(const char*, const lh::element::ptr&) override {}
+    void set_cursor(const char*) override {}
+    void transform_text(std::string&, lh::text_transform) override {}
+    void import_css(std::string&, const std::string&, std::string&) override {}
+    void set_clip(const lh::position&, const lh::border_radiuses&, bool, bool) override {}
+    void del_clip() override {}
+    lh::element::ptr create_element(const char*, const lh::string_map&,
+                                    const lh::document::ptr&) override {
+        return nullptr;
+    }
+
+private:
+    using Kind = HtmlPage::Piece::Kind;
+
+    struct Style {
+        float size = DEFAULT_FONT_SIZE;
+        bool isUnderlined = false;
+    };
+
+    Style FontOf(lh::uint_ptr font) const {
+        return font >= 1 && font <= fonts.size() ? fonts[font - 1] : Style();
+    }
+
+    void AddBox(const lh::position& box, lh::web_color color) {
+        if (color.alpha > 0 && box.width > 0 && box.height > 0) {
+            page.pieces.push_back({Kind::Box, ToRect(box), ToColor(color)});
+        }
+    }
+
+    void AddEdge(const lh::position& box, const lh::border& edge) {
+        if (edge.style > lh::border_style_hidden) {
+            AddBox(box, edge.color);
+        }
+    }
+
+    /// Words come one by one; those that go on from the last are joined into one text.
+    void AddText(HtmlPage::Piece word) {
+        if (lastText < page.pieces.size()) {
+            HtmlPage::Piece& last = page.pieces[lastText];
+            if (Vec2(last.rect.max.x, last.rect.min.y) == word.rect.min &&
+                last.color == word.color && last.fontSize == word.fontSize) {
+                last.content += word.content;
+                last.rect.max.x = word.rect.max.x;
+                return;
+            }
+        }
+        lastText = page.pieces.size();
+        page.pieces.push_back(std::move(word));
+    }
+
+    HtmlPage& page;
+    Vec2 viewSize;
+    const HtmlPage::PictureSize& pictureSize;
+    std::vector<Style> fonts;
+    std::size_t lastText = std::size_t(-1);
+};
+
+/// An inline link lies where its words and pictures do; any other is its whole box.
+void AddLinkAreas(const lh::element::ptr& element, HtmlPage::Link link, HtmlPage& page) {
+    if (element->get_display() == lh::display_inline) {
+        for (std::size_t i = 0; i < element->get_children_count(); ++i) {
+            AddLinkAreas(element->get_child(int(i)), link, page);
+        }
+    } else if (element->is_visible()) {
+        lh::position box = element->get_placement();
+        box += element->get_paddings();
+        box += element->get_borders();
+        link.rect = ToRect(box);
+        page.links.push_back(std::move(link));
+    }
+}
+
+}  // namespace
+
+HtmlPage HtmlPage::LayOut(const std::string& html, Vec2 viewSize, const PictureSize& pictureSize) {
+    HtmlPage page;
+    Recorder recorder(page, viewSize, pictureSize);
+    lh::context context;
+    context.load_master_stylesheet(DEFAULT_STYLE);
+    const auto document =
+        lh::document::createFromUTF8(WithoutExcessTags(html).c_str(), &recorder, &context);
+    if (!document || !document->root()) {
+        return page;
+    }
+    document->render(int(viewSize.x));
+    page.height = std::max(float(document->height()), viewSize.y);
+    const lh::position whole(0, 0, int(viewSize.x), document->height());
+    document->draw(0, 0, 0, &whole);
+    for (const lh::element::ptr& anchor : document->root()->select_all("a[href]")) {
+        const bool isExternal = std::string_view(anchor->get_attr("target", "")) == "_blank";
+        AddLinkAreas(anchor, {{}, anchor->get_attr("href", ""), isExternal}, page);
+    }
+    return page;
+}
+
+const HtmlPage::Link* HtmlPage::LinkAt(Vec2 point) const {
+    const auto found =
+        std::ranges::find_if(links, [&](const Link& link) { return link.rect.Contains(point); });
+    return found == links.end() ? nullptr : &*found;
+}
+
+}  // namespace Ovlo

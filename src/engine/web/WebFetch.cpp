@@ -1,0 +1,55 @@
+#include "engine/web/WebFetch.h"
+
+#include "engine/net/Url.h"
+
+namespace Ovlo {
+
+namespace {
+
+constexpr int TIME_OUT_SECONDS = 30;
+constexpr int MOST_REDIRECTS = 8;
+constexpr std::size_t LARGEST_BODY = 4 << 20;
+
+bool IsRedirect(const HttpTransfer& transfer) {
+    return transfer.status / 100 == 3 && !transfer.Header("location").empty();
+}
+
+}  // namespace
+
+WebFetch::WebFetch(std::string url, PrivateHeaders secrets)
+    : url(std::move(url)), secrets(std::move(secrets)) {
+    Send();
+}
+
+bool WebFetch::Advance() {
+    if (transfer && transfer->isDone && IsRedirect(*transfer)) {
+        url = Url::Resolve(url, transfer->Header("location"));
+        ++redirects;
+        Send();
+    }
+    return !transfer || transfer->isDone;
+}
+
+const std::string* WebFetch::Body() const {
+    return transfer && transfer->isDone && !transfer->IsNetworkError() ? &transfer->body : nullptr;
+}
+
+void WebFetch::Send() {
+    transfer = nullptr;
+    const std::string origin = Url::Origin(url);
+    if (origin.empty() || redirects > MOST_REDIRECTS) {
+        return;
+    }
+    HttpRequest request;
+    request.url = url;
+    request.timeoutSeconds = TIME_OUT_SECONDS;
+    request.sizeLimit = LARGEST_BODY;
+    for (const PrivateHeader& secret : secrets) {
+        if (secret.origin == origin) {
+            request.headers.push_back(secret.header);
+        }
+    }
+    transfer = Http::Send(std::move(request));
+}
+
+}  // namespace Ovlo

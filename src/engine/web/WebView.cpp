@@ -1,0 +1,159 @@
+#include "engine/web/WebView.h"
+
+#include "engine/device/Display.h"
+#include "engine/graphics/Stage.h"
+#include "engine/graphics/Texture.h"
+#include "engine/net/Url.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/widgets/Label.h"
+
+namespace Ovlo {
+
+namespace {
+
+const RegisterComponents<WebView> registered;
+
+constexpr std::size_t MOST_PICTURES = 32;
+
+Sprite ToSprite(const std::string* png) {
+    std::optional<Bitmap> bitmap = png ? Bitmap::FromPng(*png) : std::nullopt;
+    if (!bitmap) {
+        return nullptr;
+    }
+    const auto picture = std::make_shared<Picture>();
+    picture->size = Vec2(bitmap->width, bitmap->height);
+    picture->texture = std::make_shared<Texture>(*png);
+    return picture;
+}
+
+void SetText(Label& label, const HtmlPage::Piece& piece) {
+    label.text = piece.content;
+    label.size = label.minSize = piece.fontSize;
+    label.color = piece.color;
+    label.align = Align::Left;
+    label.wrap = false;
+    label.richText = false;
+}
+
+}  // namespace
+
+void WebView::Init(Listener messageListener, Listener loadedListener) {
+    onMessage = std::move(messageListener);
+    onLoaded = std::move(loadedListener);
+}
+
+void WebView::SetMargins(int left, int top, int right, int bottom) {
+    const GameObject& parent = *Owner().Parent();
+    const Affine fromScreen = LocalToScreen(parent).Inverse();
+    const Rect room = parent.LocalRect();
+    Owner().anchorMin = {0, 0};
+    Owner().anchorMax = {1, 1};
+    Owner().SetOffsets(fromScreen * Vec2(left, bottom) - room.min,
+                       fromScreen * (Display::Get().Size() - Vec2(right, top)) - room.max);
+}
+
+void WebView::AddCustomHeader(const std::string& site, std::string name, std::string value) {
+    secrets.push_back({Url::Origin(site), {std::move(name), std::move(value)}});
+}
+
+void WebView::LoadURL(std::string url) {
+    const bool isReload = !history.empty() && history.back() == url;
+    Navigate(std::move(url), history.size() - isReload);
+}
+
+void WebView::GoBack() {
+    if (CanGoBack()) {
+        Navigate(history[history.size() - 2], history.size() - 2);
+    }
+}
+
+void WebView::OnPointerClick(const PointerEvent& event) {
+    const Vec2 point = LocalToScreen(*scrollView->content).Inverse() * event.position;
+    const Rect sheet = scrollView->content->LocalRect();
+    const HtmlPage::Link* link = page.LinkAt({point.x - sheet.min.x, sheet.max.y - point.y});
+    if (!link || link->href.starts_with('#')) {
+        return;
+    }
+    const std::string target = Url::Resolve(history.back(), link->href);
+    if (link->isExternal || Url::Origin(target).empty()) {
+        return onMessage(target);
+    }
+    LoadURL(target);
+}
+
+void WebView::Navigate(std::string url, std::size_t place) {
+    loading.Stop();
+    loading = StartRoutine(Load(std::move(url), place));
+}
+
+Routine WebView::Load(std::string url, std::size_t place) {
+    WebFetch fetch(url, secrets);
+    co_await WaitUntil([&] { return fetch.Advance(); });
+    if (!fetch.Body()) {
+        co_return;
+    }
+    history.resize(place);
+    history.push_back(fetch.Address());
+    html = *fetch.Body();
+    pictures.clear();
+    Show();
+    scrollView->SetVerticalNormalizedPosition(1);
+    onLoaded(fetch.Address());
+    if (!pictures.empty()) {
+        co_await LoadPictures();
+        Show();
+    }
+}
+
+Routine WebView::LoadPictures() {
+    std::map<std::string, WebFetch> fetches;
+    for (const auto& [source, picture] : pictures) {
+        fetches.try_emplace(source, Url::Resolve(history.back(), source), secrets);
+    }
+    for (auto& each : fetches) {
+        co_await WaitUntil([&] { return each.second.Advance(); });
+        pictures[each.first] = ToSprite(each.second.Body());
+    }
+}
+
+/// Also notes the picture as one to fetch.
+Vec2 WebView::PictureSize(const std::string& source) {
+    if (pictures.size() < MOST_PICTURES) {
+        pictures.try_emplace(source);
+    }
+    const auto found = pictures.find(source);
+    return found != pictures.end() && found->second ? found->second->size : Vec2(0);
+}
+
+void WebView::Show() {
+    GameObject& sheet = *scrollView->content;
+    page = HtmlPage::LayOut(html, sheet.Parent()->Size(),
+                            [this](const std::string& source) { return PictureSize(source); });
+    for (const Ref<GameObject>& old : sheet.Children()) {
+        old->Destroy();
+    }
+    sheet.SetSize({sheet.Size().x, page.height});
+    for (const HtmlPage::Piece& piece : page.pieces) {
+        AddWidget(piece);
+    }
+}
+
+void WebView::AddWidget(const HtmlPage::Piece& piece) {
+    using Kind = HtmlPage::Piece::Kind;
+    if (piece.kind == Kind::Picture && PictureSize(piece.content) == Vec2(0)) {
+        return;
+    }
+    GameObject& object =
+        *GameObject::Create(std::string(EnumName(piece.kind)), scrollView->content);
+    object.anchorMin = object.anchorMax = object.pivot = {0, 1};
+    object.anchoredPosition = {piece.rect.min.x, -piece.rect.min.y};
+    object.sizeDelta = piece.rect.Size();
+    if (piece.kind == Kind::Text) {
+        return SetText(*object.AddComponent<Label>(), piece);
+    }
+    const Ref<Image> image = object.AddComponent<Image>();
+    image->color = piece.color;
+    image->sprite = piece.kind == Kind::Picture ? pictures.at(piece.content) : nullptr;
+}
+
+}  // namespace Ovlo

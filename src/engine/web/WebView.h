@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+
+#include "engine/graphics/Sprite.h"
+#include "engine/web/HtmlPage.h"
+#include "engine/web/WebFetch.h"
+#include "engine/widgets/ScrollRect.h"
+
+namespace Ovlo {
+
+/// Shows web pages as widgets in a scroll view, and follows their links. It runs no scripts: a link
+/// that asks for a new window stands for a page's message. A page that cannot be fetched changes
+/// nothing.
+class WebView : public Component, public IPointerClickHandler {
+public:
+    using Listener = Callback<void(const std::string&)>;
+
+    /// `onLoaded` is told the address of each page that is shown.
+    void Init(Listener onMessage, Listener onLoaded);
+    /// In screen pixels from the screen's edges.
+    void SetMargins(int left, int top, int right, int bottom);
+    /// Sent only to the host of the address `site`.
+    void AddCustomHeader(const std::string& site, std::string name, std::string value);
+    void SetVisibility(bool isVisible) { scrollView->SetActive(isVisible); }
+
+    void LoadURL(std::string url);
+    bool CanGoBack() const { return history.size() > 1; }
+    void GoBack();
+
+    void OnPointerClick(const PointerEvent& event) override;
+
+private:
+    /// The page takes that place in the history, and those after it are forgotten.
+    void Navigate(std::string url, std::size_t place);
+    Routine Load(std::string url, std::size_t place);
+    Routine LoadPictures();
+    Vec2 PictureSize(const std::string& source);
+    void Show();
+    void AddWidget(const HtmlPage::Piece& piece);
+
+    Ref<ScrollRect> scrollView;
+    Listener onMessage;
+    Listener onLoaded;
+    PrivateHeaders secrets;
+    std::vector<std::string> history;
+    RoutineHandle loading;
+    std::string html;
+    HtmlPage page;
+    /// By the address that the page wrote; null until it has arrived.
+    std::map<std::string, Sprite> pictures;
+
+    OVLO_DESCRIBE(WebView, (Component), scrollView)
+};
+
+}  // namespace Ovlo
