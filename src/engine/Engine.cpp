@@ -29,6 +29,7 @@ Ports Ports::Headless(Vec2 screenSize) {
     ports.display = std::make_unique<HeadlessDisplay>(screenSize);
     ports.audio = std::make_unique<SilentOutput>();
     ports.http = std::make_unique<CurlHttp>(CurlHttp::Pace::WithinFrame);
+    ports.services = std::make_unique<HeadlessDeviceServices>();
     return ports;
 }
 

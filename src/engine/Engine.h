@@ -5,6 +5,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/device/Application.h"
 #include "engine/device/Clock.h"
+#include "engine/device/DeviceServices.h"
 #include "engine/device/Display.h"
 #include "engine/net/Http.h"
 
@@ -16,6 +17,7 @@ struct Ports {
     std::unique_ptr<Display> display;
     std::unique_ptr<AudioOutput> audio;
     std::unique_ptr<Http> http;
+    std::unique_ptr<DeviceServices> services;
 
     /// A virtual clock, a screen that nobody watches, silence, and transfers that take one frame.
     static Ports Headless(Vec2 screenSize);

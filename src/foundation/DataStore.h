@@ -42,4 +42,22 @@ std::shared_ptr<T> Stored() {
     return store ? store->GetData<T>() : nullptr;
 }
 
+template <class T>
+void Store(std::shared_ptr<T> record) {
+    if (const Ref<DataStore> store = DataStore::Instance()) {
+        store->SetData(std::move(record));
+    }
+}
+
+/// The stored record of that class; a new one is stored first when there is none.
+template <class T>
+std::shared_ptr<T> StoredOrNew() {
+    std::shared_ptr<T> record = Stored<T>();
+    if (!record) {
+        record = std::make_shared<T>();
+        Store(record);
+    }
+    return record;
+}
+
 }  // namespace Ovlo

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/audio/openal/OpenAlOutput.h"
+#include "engine/device/desktop/DesktopServices.h"
 #include "engine/device/sdl/SdlDisplay.h"
 #include "engine/net/curl/CurlHttp.h"
 #include "main/Game.h"
@@ -18,6 +19,7 @@ Ports DesktopPorts(const GameOptions& options) {
                                                  options.screen == Vec2(0));
     ports.audio = OpenAlOutput::OpenDevice();
     ports.http = std::make_unique<CurlHttp>();
+    ports.services = std::make_unique<DesktopServices>();
     return ports;
 }
 

@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Record.h"
+#include "engine/device/Preferences.h"
+#include "model/master/MasterData.h"
+#include "model/master/MasterObjectNameFinder.h"
+#include "model/player/ItemManager.h"
+#include "model/player/PurchaseDataManager.h"
+#include "model/player/UserPrefs.h"
+#include "support/EngineTest.h"
+
+namespace Ovlo {
+namespace {
+
+using enum ObjKind;
+using testing::ElementsAre;
+
+ItemList Items(std::initializer_list<Item> items) {
+    ItemList list;
+    for (const Item& item : items) {
+        list.push_back(std::make_shared<Item>(item));
+    }
+    return list;
+}
+
+class Holdings : public EngineTest {
+protected:
+    Holdings() {
+        for (const ObjKind kind : {HANAMARU, HANAMARU_GOLD, GOODS, MATERIAL, TREASURE, AREA}) {
+            holdings->SetCallBack(kind, &listener, [this, kind] { fired.push_back(kind); });
+        }
+    }
+
+    std::shared_ptr<ItemManager> holdings = ItemManager::Instance();
+    Subscriber listener;
+    std::vector<ObjKind> fired;
+};
+
+TEST_F(Holdings, TheUserRecordGivesBothCurrencies) {
+    const auto purse = PurchaseDataManager::Instance();
+    EXPECT_EQ(purse->FindGoldHanamaru(HanamaruGoldID::All), 0);
+
+    holdings->UpdateUserInfo(
+        std::make_shared<UserInfo>(
+            FromJson<UserInfo>(R"({"coin": 500, "credit": 5, "free_credit": 7})").value()),
+        Items({{GOODS, 1, 1}}));
+
+    EXPECT_THAT(fired, ElementsAre(HANAMARU_GOLD, HANAMARU, GOODS));
+    EXPECT_EQ(purse->KindHanamaru(HANAMARU, 7), 500);
+    EXPECT_EQ(purse->FindGoldHanamaru(HanamaruGoldID::All), 12);
+    EXPECT_EQ(purse->FindGoldHanamaru(HanamaruGoldID::Toll), 5);
+    EXPECT_EQ(purse->FindGoldHanamaru(HanamaruGoldID::None), 0);
+    EXPECT_EQ(purse->KindHanamaru(GOODS, 1), 0);
+}
+
+TEST_F(Holdings, AListReplacesOnlyTheKindsInIt) {
+    holdings->UpdateItemData(Items({{MATERIAL, 9, 1}, {TREASURE, 4, 2}}));
+    fired.clear();
+    holdings->UpdateItemData(Items({{MATERIAL, 1, 3}, {GOODS, 1, 1}, {MATERIAL, 2, 4}}));
+
+    EXPECT_THAT(fired, ElementsAre(MATERIAL, GOODS));
+    EXPECT_EQ(holdings->GetItemData(MATERIAL)->size(), 2u);
+    EXPECT_EQ(holdings->GetItemData(MATERIAL, 9), nullptr);
+    EXPECT_EQ(holdings->HeldAmount(TREASURE, 4), 2);
+}
+
+TEST_F(Holdings, DifferencesAreTotalsAndReceiptsAreAmounts) {
+    holdings->UpdateItemData(MATERIAL, 2, 5);
+    holdings->UpdateItemDataByDiff(Items({{AREA, 3, 1}, {MATERIAL, 2, 7}}));
+    EXPECT_EQ(holdings->HeldAmount(MATERIAL, 2), 7);
+    EXPECT_EQ(holdings->GetItemData(AREA), nullptr);
+
+    holdings->UpdateItemSum(Items({{MATERIAL, 2, 1}, {TREASURE, 4, 1}, {TREASURE, 4, INT_MAX}}));
+    EXPECT_EQ(holdings->HeldAmount(MATERIAL, 2), 8);
+    EXPECT_EQ(holdings->HeldAmount(TREASURE, 4), INT_MAX);
+}
+
+using LocalPlayer = EngineTest;
+
+TEST_F(LocalPlayer, IsSavedAtEachChange) {
+    const auto player = UserPrefs::Instance();
+    EXPECT_EQ(Preferences::GetString(UserPrefs::key),
+              R"({"uuid":"","isUserCreate":false,"cryptId":"","transfer":false,)"
+              R"("tutorialFinish":false})");
+    const std::string uuid = player->GetOrCreateUUId();
+    player->CreateUser("A1B2C3");
+    player->FinishTutorial();
+
+    const auto loaded = UserPrefsIO::LoadOrCreate();
+    EXPECT_EQ(loaded->GetOrCreateUUId(), uuid);
+    EXPECT_EQ(loaded->CryptId().Get(), "A1B2C3");
+    EXPECT_TRUE(loaded->UserCreated());
+    EXPECT_FALSE(loaded->IsTutorial());
+
+    UserPrefs::DeleteAll();
+    EXPECT_EQ(Preferences::GetString(UserPrefs::key), "");
+    EXPECT_EQ(player->CryptId().Get(), "");
+    EXPECT_TRUE(UserPrefs::IsTutorial());
+    EXPECT_NE(UserPrefs::Instance()->GetOrCreateUUId(), uuid);
+}
+
+TEST_F(LocalPlayer, ADamagedRecordIsNotOverwritten) {
+    Preferences::SetString(UserPrefs::key, R"({"uuid":"12)");
+    EXPECT_FALSE(UserPrefs::LoadOrCache());
+    EXPECT_EQ(UserPrefs::Instance(), nullptr);
+    EXPECT_EQ(Preferences::GetString(UserPrefs::key), R"({"uuid":"12)");
+}
+
+using Names = EngineTest;
+
+TEST_F(Names, ComeFromTheFirstRowOfALoadedTable) {
+    EXPECT_EQ(MasterObjectNameFinder::Name(HANAMARU, 99), "はなまる");
+    EXPECT_EQ(MasterObjectNameFinder::Name(MATERIAL, 2), "");
+
+    Store(std::make_shared<MaterialMasterDataList>(
+        std::vector<MaterialMasterData>{{2, "パン", 0, ""}, {2, "めん", 0, ""}}));
+    EXPECT_EQ(MasterObjectNameFinder::Name(MATERIAL, 2), "パン");
+    EXPECT_EQ(MasterObjectNameFinder::Name(MATERIAL, 3), "");
+    EXPECT_EQ(MasterObjectNameFinder::Name(GOODS, 2), "");
+}
+
+}  // namespace
+}  // namespace Ovlo
