@@ -51,6 +51,8 @@ public:
     }
 
     explicit operator bool() const { return held && *static_cast<Function*>(held.get()); }
+    /// A callback equals its copies, and no other.
+    bool operator==(const Callback& other) const { return held == other.held; }
 
     Result operator()(Arguments... arguments) const {
         if (!*this) {

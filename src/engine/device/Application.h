@@ -17,6 +17,8 @@ struct ApplicationInfo {
     /// The player's own: preferences, and what can be fetched again.
     std::string settingsFolder;
     std::string cacheFolder;
+    /// Set by the phone's backend.
+    int androidApiLevel = 0;
 
     /// Puts the player's folders in `home`, or in the desktop's usual places when that is empty.
     void SetHome(const std::string& home, const std::string& shortName);

@@ -16,6 +16,10 @@ std::int64_t Microseconds(clockid_t clock) {
 
 }  // namespace
 
+double Clock::ProcessorSeconds() {
+    return double(Microseconds(CLOCK_PROCESS_CPUTIME_ID)) / 1e6;
+}
+
 // The boot clock counts on while the machine sleeps, as the dishes do.
 SystemClock::SystemClock() : startup(Microseconds(CLOCK_BOOTTIME)) {}
 

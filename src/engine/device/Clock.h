@@ -19,6 +19,9 @@ public:
     /// How far the device's time zone is ahead of UTC.
     virtual int UtcOffsetSeconds() const = 0;
     virtual void Sleep(double seconds) = 0;
+
+    /// The processor time that the program has used. For measuring only: no two runs agree.
+    static double ProcessorSeconds();
 };
 
 class SystemClock final : public Clock {
