@@ -1,0 +1,45 @@
+#include "foundation/AppServerTimer.h"
+
+#include "engine/core/Time.h"
+
+namespace Ovlo {
+
+void AppServerTimer::Initialize() {
+    IsPlayingOnSuspend = true;
+    Play(0);
+}
+
+void AppServerTimer::UpdateServerDate(std::string_view date) {
+    if (const std::optional<DateTime> parsed = DateTime::TryParse(date)) {
+        UpdateServerDate(*parsed);
+    }
+}
+
+void AppServerTimer::UpdateServerDate(DateTime date) {
+    m_ServerDate = date;
+    m_OldTimeSinceStartUp = Time::RealtimeSinceStartup();
+}
+
+DateTime AppServerTimer::GetServerDate() const {
+    return m_ServerDate.AddSeconds(Time::RealtimeSinceStartup() - m_OldTimeSinceStartUp);
+}
+
+void AppServerTimer::Play(float /*seconds*/) {
+    UpdateServerDate(DateTime::Now());
+    m_IsPlay = true;
+    TimerSetting::AddTimer(this);
+}
+
+void AppServerTimer::Stop() {
+    if (std::exchange(m_IsPlay, false)) {
+        TimerSetting::RemoveTimer(this);
+    }
+}
+
+void AppServerTimer::Execute(double totalTimeSinceStartUp) {
+    if (m_IsPlay && m_OldTimeSinceStartUp <= 0) {
+        m_OldTimeSinceStartUp = totalTimeSinceStartUp;
+    }
+}
+
+}  // namespace Ovlo
