@@ -1,0 +1,152 @@
+#include "engine/web/WebView.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/graphics/Bitmap.h"
+#include "engine/widgets/Label.h"
+#include "support/EngineTest.h"
+#include "support/FakeHttp.h"
+
+namespace Ovlo {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class WebViewTest : public EngineTest {
+protected:
+    WebViewTest() {
+        Restart([this](Ports& ports) {
+            ports.http = std::make_unique<FakeHttp>();
+            http = static_cast<FakeHttp*>(ports.http.get());
+        });
+        http->serve = [this](HttpTransfer& transfer) { Serve(transfer); };
+        view = Build(R"(
+components: [Canvas]
+children:
+  - components: [WebView]
+    children:
+      - name: scrollView
+        anchor: fill
+        components: [RectMask, Graphic]
+        ScrollRect: {}
+        children: [{name: content, anchor: fill-top}]
+)")->GetComponentInChildren<WebView>();
+        view->Init([this](const std::string& message) { messages.push_back(message); },
+                   [this](const std::string& url) { loaded.push_back(url); });
+        view->SetMargins(100, 200, 250, 300);
+        view->AddCustomHeader("http://home/", "App-Id", "secret");
+    }
+
+    void Open(const std::string& html) {
+        site["http://home/first"] = html;
+        view->LoadURL("http://home/first");
+        Step(SETTLE);
+    }
+
+    void Follow(const std::string& text) {
+        for (const Ref<Label>& label : view->Owner().GetComponentsInChildren<Label>()) {
+            if (label->text == text) {
+                Tap(label->Owner());
+                return Step(SETTLE);
+            }
+        }
+        ADD_FAILURE() << "no link " << text;
+    }
+
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        for (const Ref<Label>& label : view->Owner().GetComponentsInChildren<Label>()) {
+            lines.push_back(label->text);
+        }
+        return lines;
+    }
+
+    static constexpr int SETTLE = 15;
+
+    FakeHttp* http = nullptr;
+    Ref<WebView> view;
+    /// A body that starts with ">" redirects there.
+    std::map<std::string, std::string> site;
+    std::vector<std::string> messages;
+    std::vector<std::string> loaded;
+
+private:
+    void Serve(HttpTransfer& transfer) {
+        const auto page = site.find(transfer.request.url);
+        if (page == site.end()) {
+            transfer.Fail("no such host");
+        } else if (page->second.starts_with('>')) {
+            transfer.Answer(302, "", {{"Location", page->second.substr(1)}});
+        } else {
+            transfer.Answer(200, page->second);
+        }
+    }
+};
+
+TEST_F(WebViewTest, WrapsJapaneseWithinItsMarginsAndFetchesPictures) {
+    site["http://home/dot.png"] = Bitmap(40, 20, {}).ToPng();
+    Open("<p>あいうえおかきくけこさし。すせ</p><script>x()</script><img src='dot.png'>");
+    EXPECT_THAT(Lines(), ElementsAre("あいうえおかきくけこさ", "し。すせ"));
+    EXPECT_EQ(view->Owner().FindDescendant("Picture")->Size(), Vec2(40, 20));
+    EXPECT_EQ(CenterOf(view->Owner()), Vec2(300, 717));
+}
+
+TEST_F(WebViewTest, FollowsLinksAndStepsBack) {
+    site["http://home/second"] = "<a href='//gone/'>dead</a>";
+    Open("one <a href='second'>two</a> <a href='/a b' target='_blank'>out</a>");
+    Follow("out");
+    EXPECT_THAT(messages, ElementsAre("http://home/a%20b"));
+    Follow("two");
+    Follow("dead");
+    view->LoadURL(loaded.back());
+    Step(SETTLE);
+    view->GoBack();
+    Step(SETTLE);
+    EXPECT_FALSE(view->CanGoBack());
+    EXPECT_THAT(loaded, ElementsAre("http://home/first", "http://home/second", "http://home/second",
+                                    "http://home/first"));
+}
+
+TEST_F(WebViewTest, ThePrivateHeaderStaysWithItsHost) {
+    site["http://home/away"] = ">http://other/page";
+    site["http://other/page"] = "<img src='http://home:81/a.png'><a href='next'>next</a>";
+    Open("<img src='//other/b.png'><img src='c.png'><a href='away'>away</a>");
+    Follow("away");
+    Follow("next");
+    std::vector<std::string> told;
+    for (const HttpRequest& request : http->sent) {
+        EXPECT_FALSE(request.followsRedirects);
+        if (FindHeader(request.headers, "App-Id") == "secret") {
+            told.push_back(request.url);
+        }
+    }
+    EXPECT_EQ(http->sent.size(), 7u);
+    EXPECT_THAT(told, ElementsAre("http://home/first", "http://home/c.png", "http://home/away"));
+}
+
+TEST_F(WebViewTest, APageCannotReachLocalFiles) {
+    site["http://home/trap"] = ">file:///etc/passwd";
+    Open("<link rel='stylesheet' href='file:///etc/passwd'><img src='file:///etc/passwd'>"
+         "<a href='file:///etc/passwd'>file</a><br><a href='trap'>trap</a>");
+    Follow("file");
+    Follow("trap");
+    EXPECT_EQ(http->sent.size(), 2u);
+    EXPECT_THAT(loaded, ElementsAre("http://home/first"));
+}
+
+TEST_F(WebViewTest, SurvivesWhateverIsServed) {
+    std::string deep;
+    for (int i = 0; i < 100'000; ++i) {
+        deep += "<div><span>";
+    }
+    for (const std::string& html : {std::string(), std::string("\xFF\xFE<\0>", 5), deep,
+                                    std::string(">first"), std::string("<img src='first'>")}) {
+        Open(html);
+    }
+    Open("fine");
+    EXPECT_THAT(Lines(), Contains("fine"));
+}
+
+}  // namespace
+}  // namespace Ovlo
