@@ -1,5 +1,6 @@
 #include "app/EntryPoint.h"
 
+#include "content/AssetBundleManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentType.h"
 #include "foundation/SceneControl.h"
@@ -15,6 +16,7 @@ void EntryPoint::OnSceneStart() {
 }
 
 void TrueFirstScene::OnStarted() {
+    AssetBundleManager::Instance()->UnloadAssetBundlesAndDic();
     SceneControl::Instance()->ChangeScene(SceneID::Title);
 }
 

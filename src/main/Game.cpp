@@ -1,7 +1,9 @@
 #include "main/Game.h"
 
 #include "app/EntryPoint.h"
+#include "content/AssetBundleLoader.h"
 #include "foundation/SceneControl.h"
+#include "sound/AudioClips.h"
 
 namespace Ovlo {
 
@@ -12,6 +14,10 @@ Game::Game(const GameOptions& options, Ports ports)
     EntryPoint::OnSceneStart();
 }
 
-void Game::Wire() {}
+void Game::Wire() {
+    QivaAudioResourcesLoader::findBundleClip = [](const std::string& bundleName) {
+        return AssetBundleLoader().GetAsset<AudioClip>(bundleName);
+    };
+}
 
 }  // namespace Ovlo

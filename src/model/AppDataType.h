@@ -20,8 +20,6 @@ enum class ObjKind {
     RECIPE = 20000,
     MAX = 20001,
 };
-OVLO_DESCRIBE_ENUM(ObjKind, NONE, HANAMARU_GOLD, HANAMARU, GOODS, MATERIAL, TREASURE, AREA, MONEY,
-                   RECIPE, MAX)
 
 enum class HanamaruID { ID = 1 };
 
@@ -81,4 +79,9 @@ enum class FriendID { APLON_QZ = 1, MANTLE_QZ, TOWEL_QZ, BOW_TIE_QZ, SUNGLASS_QZ
 enum class CharaID { LUMBIX = 1, VELLIQUAN, MAX };
 
 }  // namespace AppDataType
+
+// A description inside the inline namespace would clash with those outside it.
+OVLO_DESCRIBE_ENUM(ObjKind, NONE, HANAMARU_GOLD, HANAMARU, GOODS, MATERIAL, TREASURE, AREA, MONEY,
+                   RECIPE, MAX)
+
 }  // namespace Ovlo

@@ -31,7 +31,8 @@ children:
         components: [RectMask, Graphic]
         ScrollRect: {}
         children: [{name: content, anchor: fill-top}]
-)")->GetComponentInChildren<WebView>();
+)")
+                   ->GetComponentInChildren<WebView>();
         view->Init([this](const std::string& message) { messages.push_back(message); },
                    [this](const std::string& url) { loaded.push_back(url); });
         view->SetMargins(100, 200, 250, 300);
@@ -127,8 +128,9 @@ TEST_F(WebViewTest, ThePrivateHeaderStaysWithItsHost) {
 
 TEST_F(WebViewTest, APageCannotReachLocalFiles) {
     site["http://home/trap"] = ">file:///etc/passwd";
-    Open("<link rel='stylesheet' href='file:///etc/passwd'><img src='file:///etc/passwd'>"
-         "<a href='file:///etc/passwd'>file</a><br><a href='trap'>trap</a>");
+    Open(
+        "<link rel='stylesheet' href='file:///etc/passwd'><img src='file:///etc/passwd'>"
+        "<a href='file:///etc/passwd'>file</a><br><a href='trap'>trap</a>");
     Follow("file");
     Follow("trap");
     EXPECT_EQ(http->sent.size(), 2u);

@@ -1,0 +1,172 @@
+#include <gmock/gmock.h>
+
+#include "content/ContentTest.h"
+#include "engine/core/Files.h"
+
+namespace Ovlo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+constexpr auto HEAD = HttpRequest::Method::Head;
+
+class DownloadTest : public ContentTest {
+protected:
+    DownloadTest() {
+        for (const char* name : {"a", "icon/b", "c", "d"}) {
+            Publish(name, MakeBundle({{"text", name}}));
+        }
+    }
+
+    static std::string CacheFolder(const std::string& bundle = "") {
+        return Application::Info().cacheFolder + "/bundles/" + bundle;
+    }
+
+    void ExpectFailure() {
+        EXPECT_EQ(manager->NowState(), State::Fail);
+        EXPECT_EQ(timesReady, 0);
+        EXPECT_EQ(AssetBundleManager::AssetBundleVersion(), "0.0.1");
+        EXPECT_EQ(manager->RequestLoadAssetBundle({"a"}), nullptr);
+    }
+};
+
+TEST_F(DownloadTest, WaitsForTheConfirmationAndFetchesTwoAtATime) {
+    Prepare("1.0.1");
+    EXPECT_EQ(http->sent.at(0).url, "http://content/asset/1.0.1/Android/Android");
+    std::size_t bytes = 0;
+    for (const auto& [name, file] : files) {
+        bytes += file.size();
+    }
+    EXPECT_EQ(offeredMegabytes, float(bytes) / 1e6f);
+    Step(5);
+    EXPECT_THAT(TakeRequests(), IsEmpty());
+    EXPECT_EQ(manager->RequestLoadAssetBundle({"a"}), nullptr);
+
+    intercept = [](const std::string& name, HttpTransfer& transfer) {
+        transfer.progress = 0.5f;
+        return name != "a";
+    };
+    confirm();
+    EXPECT_THAT(TakeRequests(), ElementsAre("a", "icon/b"));
+    Step(5);
+    EXPECT_THAT(TakeRequests(), ElementsAre("c"));
+    EXPECT_EQ(manager->LoadedAssetBundleValue(), 1);
+    EXPECT_EQ(manager->Progress(), 0.5f);
+
+    intercept = nullptr;
+    Step(5);
+    EXPECT_EQ(manager->NowState(), State::Success);
+    EXPECT_EQ(timesReady, 1);
+    EXPECT_EQ(AssetBundleManager::AssetBundleVersion(), "1.0.1");
+}
+
+TEST_F(DownloadTest, OnlyAnotherVersionIsOfferedAgain) {
+    Download("1.0");
+    for (const auto& [version, isOffered] :
+         {std::pair{"1.0", false}, {"01.00", false}, {"1.0.0", true}, {"beta", true}}) {
+        Launch();
+        Prepare(version);
+        EXPECT_EQ(offeredMegabytes, isOffered ? std::optional(0.f) : std::nullopt) << version;
+        EXPECT_EQ(http->sent.size(), 1u) << "nothing but the manifest";
+    }
+}
+
+TEST_F(DownloadTest, FetchesOnlyWhatHasChangedOrIsDamaged) {
+    Download("1.0.1");
+    Publish("c", MakeBundle({{"text", "new"}}));
+    Files::Write(CacheFolder("a.bundle/") + manifest.Find("a")->hash, "rot");
+    Launch();
+    Download("1.0.2");
+    EXPECT_THAT(TakeRequests(HEAD), ElementsAre("a", "c"));
+    EXPECT_THAT(TakeRequests(), ElementsAre("a", "c"));
+    EXPECT_EQ(manager->AllAssetBundleValue(), 2);
+    EXPECT_THAT(Files::List(CacheFolder("c.bundle")), ElementsAre(manifest.Find("c")->hash));
+    EXPECT_EQ(*Load({"c"})->GetObject<DataAsset>("c", "text"), Value("new"));
+}
+
+TEST_F(DownloadTest, ADamagedCopyIsFetchedAgainWhenItIsLoaded) {
+    Download("1.0.1");
+    Files::Write(CacheFolder("a.bundle/") + manifest.Find("a")->hash, files["c"]);
+    EXPECT_EQ(*Load({"a"})->GetObject<DataAsset>("a", "text"), Value("a"));
+}
+
+TEST_F(DownloadTest, AClearedCacheIsFilledAgain) {
+    Download("1.0.1");
+    EXPECT_TRUE(manager->CacheClear());
+    Prepare("1.0.1");
+    EXPECT_EQ(manager->AllAssetBundleValue(), 4);
+}
+
+TEST_F(DownloadTest, ACutOffDownloadEndsWhatRunsAndTheNextStartFinishesIt) {
+    Prepare("1.0.1");
+    intercept = [](const std::string& name, HttpTransfer& transfer) {
+        if (name == "a") {
+            transfer.Fail("cut off");
+        }
+        return true;
+    };
+    confirm();
+    Step(5);
+    EXPECT_EQ(manager->NowState(), State::Downloading);
+    intercept = nullptr;
+    Step(5);
+    ExpectFailure();
+    EXPECT_THAT(TakeRequests(), ElementsAre("a", "icon/b"));
+
+    Launch();
+    Download("1.0.1");
+    EXPECT_THAT(TakeRequests(), ElementsAre("a", "c", "d"));
+    EXPECT_EQ(timesReady, 1);
+}
+
+TEST_F(DownloadTest, BadContentFailsAndNeverEntersTheCache) {
+    const std::string sound = files["a"];
+    const std::pair<const char*, std::function<void()>> faults[] = {
+        {"a manifest that is no zip", [&] { files["Android"] = "<html>"; }},
+        {"a zip that is no manifest", [&] { files["Android"] = sound; }},
+        {"a manifest of another shape",
+         [&] {
+             files["Android"] = MakeBundle({{BundleManifest::ASSET_NAME, 7}});
+         }},
+        {"a missing bundle",
+         [&] {
+             manifest.bundles.push_back({"a", std::string(64, '0')});
+         }},
+        {"a bundle that is no zip", [&] { Publish("a", sound.substr(0, sound.size() / 2)); }},
+        {"another bundle than promised", [&] { Publish("a", "x"), files["a"] = sound; }},
+        {"a name that climbs", [&] { Publish("x/../../../a", sound); }},
+        {"a name from the root", [&] { Publish("/tmp/a", sound); }},
+        {"a hash that climbs", [&] { Publish("a", sound), manifest.bundles[0].hash = "../../a"; }},
+    };
+    for (const auto& [what, spoil] : faults) {
+        SCOPED_TRACE(what);
+        files.clear();
+        manifest = {};
+        spoil();
+        Launch();
+        Download("1.0.1");
+        ExpectFailure();
+        EXPECT_THAT(Files::List(CacheFolder()), IsEmpty());
+    }
+}
+
+TEST_F(DownloadTest, AVersionThatClimbsIsNeverAskedFor) {
+    Download("../../1.0");
+    ExpectFailure();
+    EXPECT_THAT(http->sent, IsEmpty());
+}
+
+TEST_F(DownloadTest, StoreReviewHasItsOwnHostAndTheTutorialNeedsNone) {
+    manager->m_Setting.SetJudge(true);
+    manager->InitOnTutorial();
+    StepWhile([&] { return manager->NowState() != State::Success; });
+    EXPECT_TRUE(Load({"MasterData"})->IsBundleLoaded("MasterData"));
+    EXPECT_THAT(http->sent, IsEmpty());
+
+    Prepare("1.0.1");
+    EXPECT_EQ(http->sent.at(0).url, "http://review/asset/1.0.1/Android/Android");
+    EXPECT_FALSE(manager->IsBundleLoaded("masterdata"));
+}
+
+}  // namespace
+}  // namespace Ovlo

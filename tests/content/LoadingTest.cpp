@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+
+#include "content/CachePool.h"
+#include "content/ContentTest.h"
+#include "content/IconLoadUtility.h"
+#include "content/MasterDataManager.h"
+#include "content/ThumbnailLoader.h"
+#include "model/master/MasterData.h"
+#include "model/player/UserPrefs.h"
+
+namespace Ovlo {
+namespace {
+
+using LoadingTest = ContentTest;
+
+TEST_F(LoadingTest, ServesLoadersInTurnWithTheirDependencies) {
+    Publish("guide", MakeBundle({{"text", 1}}), {"shared"});
+    Publish("shared", MakeBundle({}), {"deep", "guide"});
+    Publish("deep", MakeBundle({}));
+    Publish("map/bg.prefab",
+            MakeBundle({{"Assets/ovlo/AssetBundles/Map/BG.prefab", "full"},
+                        {"Assets/ovlo/AssetBundles/Local/Map/BG.prefab", "local"}}));
+    Download("1.0.1");
+
+    const auto first = manager->RequestLoadAssetBundle({"Guide ", "unlisted"});
+    const auto same = manager->RequestLoadAssetBundle({"guide"});
+    EXPECT_EQ(first->GetObject<DataAsset>("guide", "text"), nullptr);
+    const auto last = Load({"Map/BG.prefab"});
+    EXPECT_FALSE(first->IsBusy() || same->IsBusy());
+    EXPECT_TRUE(manager->IsBundleLoaded("deep"));
+    EXPECT_FALSE(manager->RequestLoadAssetBundle({"GUIDE"})->IsBusy());
+
+    EXPECT_NE(first->GetObject<DataAsset>("Guide", " TEXT"), nullptr);
+    EXPECT_EQ(first->GetObject<Sprite>("Guide", "text"), nullptr);
+    EXPECT_FALSE(first->GetSceneObject("unlisted"));
+    EXPECT_EQ(*last->GetAsset<DataAsset>("Map/BG.prefab"), Value("full"));
+    manager->m_Setting.SetForceLocal(true);
+    EXPECT_EQ(*last->GetAsset<DataAsset>("Map/BG.prefab"), Value("local"));
+}
+
+TEST_F(LoadingTest, UnloadingInTheMiddleOfALoadAbandonsIt) {
+    Publish("a", MakeBundle({}));
+    Download("1.0.1");
+    const auto abandoned = manager->RequestLoadAssetBundle({"a"});
+    Step();
+    manager->UnloadAssetBundlesAndDic();
+    Step(3);
+    EXPECT_TRUE(abandoned->IsBusy());
+    EXPECT_FALSE(manager->IsBundleLoaded("a"));
+    Download("1.0.1");
+    EXPECT_TRUE(Load({"a"})->IsBundleLoaded("a"));
+}
+
+TEST_F(LoadingTest, TheMasterTablesWaitForTheContentAndTheTutorialGetsOnlyItsOwn) {
+    PublishShipped();
+    const auto start = [] {
+        return RoutineHost::Instance()->StartRoutine(MasterDataManager::Instance()->Init());
+    };
+    RoutineHandle loading = start();
+    Download("1.0.1");
+    StepWhile([&] { return loading.IsRunning(); });
+    EXPECT_NE(MasterName<GoodsMasterDataList>(1), "");
+    EXPECT_EQ(Stored<CharacterInfoMasterDataList>(), nullptr);
+
+    UserPrefs::Instance()->FinishTutorial();
+    start();
+    EXPECT_NE(MasterName<CharacterInfoMasterDataList>(1001), "");
+    ASSERT_NE(FindMaster<CharacterActionMasterDataList>(1001), nullptr);
+    EXPECT_FALSE(FindMaster<CharacterActionMasterDataList>(1001)->list.empty());
+}
+
+class IconTest : public ContentTest {
+protected:
+    IconTest() {
+        PublishShipped();
+        Download("1.0.1");
+    }
+
+    RoutineHandle Start(Routine routine) { return manager->StartRoutine(std::move(routine)); }
+    std::string Shown() const { return image->Owner().ActiveSelf() ? image->sprite->name : ""; }
+
+    Ref<Image> image = GameObject::Create("icon")->AddComponent<Image>();
+};
+
+TEST_F(IconTest, ShowsEachKindAtOnceFromAnOpenBundle) {
+    using namespace IconLoadUtility;
+    Load({"Icon/Hanamaru", "Icon/Treasure", "Icon/Dish", "Icon/Chara", "Icon/Post"});
+    const auto show = [&](Routine routine) { return Start(std::move(routine)), Shown(); };
+    EXPECT_EQ(show(SetIconImage(image, ObjKind::HANAMARU_GOLD, 123)), "art/icons/currency/gold");
+    EXPECT_EQ(show(SetIconImage(image, ObjKind::TREASURE, 1003)), "art/icons/treasures/towel");
+    EXPECT_EQ(show(SetQuestionIconImage(image)), "art/icons/dishes/question");
+    EXPECT_EQ(show(SetPostIcon(image, PresentFromIconKind::Chara, 1003)),
+              "art/cast/friends/icon_towel");
+    EXPECT_EQ(show(SetPostIcon(image, PresentFromIconKind::Operation, 3)), "art/icons/post/gift");
+    EXPECT_EQ(show(SetIconImage(image, ObjKind::AREA, 1)), "art/icons/post/gift");
+    EXPECT_EQ(show(SetIconImage(image, ObjKind::RECIPE, 500)), "");
+
+    ThumbnailLoader thumbnail;
+    thumbnail.SetTarget(image);
+    thumbnail.LoadThumbnail(ThumbnailKind::FOOD, 1, false);
+    EXPECT_FALSE(image->IsEnabled());
+}
+
+TEST_F(IconTest, WaitsElevenFramesForItsBundle) {
+    const RoutineHandle hopeless = Start(IconLoadUtility::SetCharaIcon(image, 1001));
+    Step(10);
+    EXPECT_TRUE(hopeless.IsRunning());
+    Step();
+    EXPECT_FALSE(hopeless.IsRunning());
+    EXPECT_EQ(Shown(), "");
+
+    const Ref<Image> doomed = GameObject::Create("doomed")->AddComponent<Image>();
+    Start(IconLoadUtility::SetIconImage(doomed, ObjKind::GOODS, 1));
+    Start(IconLoadUtility::SetIconImage(image, ObjKind::GOODS, 1));
+    doomed->Owner().Destroy();
+    Load({"Icon/Goods"});
+    EXPECT_EQ(Shown(), "art/icons/goods/chair");
+}
+
+TEST(CachePool, ReusesTheItemThatWasReleasedFirst) {
+    struct Pooled : ICachePool {
+        int ID() const override { return id; }
+        void SetID(int next) override { id = next; }
+        void Restart() override {}
+        void Release() override {}
+        void Destroy() override { id = -1; }
+        int id = 0;
+    };
+    CachePool pool([] { return std::make_shared<Pooled>(); });
+    const auto first = pool.GetNewOne(1);
+    const auto second = pool.GetNewOne(2);
+    EXPECT_ANY_THROW(pool.GetNewOne(2));
+    pool.Release(1);
+    pool.Release(2);
+    EXPECT_EQ(pool.GetNewOne(3), first);
+    EXPECT_EQ(first->ID(), 3);
+    EXPECT_FALSE(pool.ContainsKey(1));
+    pool.ClearAll();
+    EXPECT_EQ(first->ID() + second->ID(), -2);
+}
+
+}  // namespace
+}  // namespace Ovlo
