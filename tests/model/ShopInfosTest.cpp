@@ -10,8 +10,8 @@ namespace {
 using Lineup = EngineTest;
 
 TEST_F(Lineup, GroupsLinesByShopAndHandsOutTheBadges) {
-    const auto lines = FromValue<ShopLines>(*Value::FromJson(
-        R"([{"id":1,"shop_id":3}, {"id":2,"shop_id":2}, {"id":3,"shop_id":3}])"));
+    const auto lines = FromValue<ShopLines>(
+        *Value::FromJson(R"([{"id":1,"shop_id":3}, {"id":2,"shop_id":2}, {"id":3,"shop_id":3}])"));
     const ShopInfos shops({}, {}, lines, {}, {{0, true}, {2, true}, {7, true}});
 
     ASSERT_EQ(shops.shop_object_info.size(), 2u);

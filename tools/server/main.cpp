@@ -7,7 +7,7 @@
 #include "service/LocalServer.h"
 
 int main(int argc, char** argv) {
-    using namespace Ovlo::Service;
+    using namespace Ovlo::Server;
 
     std::string data;
     std::string content = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "service";

@@ -1,7 +1,7 @@
 #include "Harness.h"
 #include "service/support/Text.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 namespace {
 
 using ServerAccount = ServerTest;
@@ -138,4 +138,4 @@ TEST_F(ServerAccount, ReadyMadePlayersAreWhatScriptsExpect) {
 }
 
 }  // namespace
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

@@ -3,7 +3,7 @@
 
 #include "Harness.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 namespace {
 
 using ServerField = ServerTest;
@@ -175,4 +175,4 @@ TEST_F(ServerField, AnUnseenVisitIsRecordedAndTheTreasureComesOnce) {
 }
 
 }  // namespace
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

@@ -7,7 +7,7 @@
 
 #include "service/support/Crypto.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 namespace {
 
 using Crypto::ToBase64;
@@ -168,4 +168,4 @@ Json Where(const Json& list, const std::string& key, const Json& value) {
     return nullptr;
 }
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

@@ -10,7 +10,7 @@
 
 #include "service/LocalServer.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 
 using Json = nlohmann::json;
 
@@ -99,4 +99,4 @@ Json Tap(const Json& area);
 /// The first record with that value under that key, or null.
 Json Where(const Json& list, const std::string& key, const Json& value);
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

@@ -4,7 +4,7 @@
 #include "service/rules/Master.h"
 #include "service/support/Text.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 namespace {
 
 TEST(MasterTables, EverythingInThemCanBeObtained) {
@@ -85,4 +85,4 @@ TEST(MasterTables, AFaultIsReportedWithItsFileAndRow) {
 }
 
 }  // namespace
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

@@ -1,6 +1,6 @@
 #include "Harness.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 namespace {
 
 using ServerShop = ServerTest;
@@ -142,4 +142,4 @@ TEST_F(ServerPost, TheBoxShowsTheNewestHundredAndLosesNoneBehindThem) {
 }
 
 }  // namespace
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

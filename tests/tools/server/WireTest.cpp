@@ -7,7 +7,7 @@
 #include "Harness.h"
 #include "service/support/Text.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 namespace {
 
 namespace fs = std::filesystem;
@@ -242,4 +242,4 @@ TEST(ServerProgram, BeingKilledLosesNothingThatWasAnsweredAndNothingHalfway) {
 }
 
 }  // namespace
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

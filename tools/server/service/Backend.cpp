@@ -10,7 +10,7 @@
 #include "service/rules/Staging.h"
 #include "service/support/Crypto.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 namespace {
 
 std::uint64_t FreshSeed() {
@@ -203,4 +203,4 @@ Time Backend::Now() const {
     return m_Options.clock ? m_Options.clock() : WallClock();
 }
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

@@ -10,7 +10,7 @@
 #include "service/api/Envelope.h"
 #include "service/rules/Master.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 
 /// An API request as it came off the wire; nothing in it is trusted yet.
 struct WireRequest {
@@ -47,4 +47,4 @@ private:
     const AppIdKeys m_Keys;
 };
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

@@ -8,7 +8,7 @@
 
 #include "service/support/Crypto.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(AppIdKeys::Key, indexKey, hashKey)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(AppIdKeys, keys, suffix)
@@ -100,4 +100,4 @@ void WriteDeployment(const std::filesystem::path& file, const std::string& baseU
     std::filesystem::rename(temporary, file);
 }
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

@@ -7,7 +7,7 @@
 
 #include "service/support/Text.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 
 /// The secrets that the server shares with its clients.
 struct AppIdKeys {
@@ -37,4 +37,4 @@ std::optional<Sender> ReadAppId(const std::string& header, const AppIdKeys& keys
 void WriteDeployment(const std::filesystem::path& file, const std::string& baseUrl,
                      const AppIdKeys& keys);
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

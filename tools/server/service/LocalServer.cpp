@@ -10,7 +10,7 @@
 #include "service/Site.h"
 #include "service/support/Text.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 namespace {
 
 constexpr const char* HOST = "127.0.0.1";
@@ -141,4 +141,4 @@ void LocalServer::Arrange(const std::string& deviceId, const std::string& comman
     m_Parts->backend.Arrange(deviceId, command);
 }
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

@@ -6,7 +6,7 @@
 
 #include "service/ServerOptions.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 
 /// The stand-in for the game service, on a loopback port. It answers from construction to
 /// destruction, on threads of its own. Failures are thrown, with a message fit for a person.
@@ -36,4 +36,4 @@ private:
     std::unique_ptr<Parts> m_Parts;
 };
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 
 /// What the server reads and serves. The build lays these out under `bin/service/`.
 struct ContentFolders {
@@ -43,4 +43,4 @@ struct ServerOptions {
 /// `Rich` also has every slot open, furnished and visited, plenty of money and a full post box.
 enum class PlayerPreset { Settled, Rich };
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 namespace {
 
 /// What a client says it holds before its first download.
@@ -62,4 +62,4 @@ Settings ReadSettings(const std::filesystem::path& file, const std::filesystem::
     return settings;
 }
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

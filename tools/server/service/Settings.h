@@ -6,7 +6,7 @@
 
 #include "service/support/Text.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 
 constexpr const char* SETTINGS_FILE = "service.yaml";
 
@@ -25,4 +25,4 @@ struct Settings {
 /// Reads the settings file, if there is one. Throws if it is malformed or has an unknown key.
 Settings ReadSettings(const std::filesystem::path& file, const std::filesystem::path& bundles);
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

@@ -5,7 +5,7 @@
 
 #include "service/support/Text.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 namespace {
 
 constexpr std::string_view PICTURE_PREFIX = "/view/pictures/";
@@ -63,4 +63,4 @@ std::optional<Document> Site::Page(const std::string& file) const {
     return Document{"text/html; charset=utf-8", html.replace(mark, PAGE_MARK.size(), *body)};
 }
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

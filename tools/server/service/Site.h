@@ -5,7 +5,7 @@
 
 #include "service/ServerOptions.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 
 struct Document {
     std::string type;
@@ -26,4 +26,4 @@ private:
     ContentFolders m_Folders;
 };
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

@@ -6,7 +6,7 @@
 
 #include "service/support/Crypto.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 
 // A field that an older document lacks keeps its default.
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Random, state)
@@ -163,4 +163,4 @@ std::optional<std::string> Store::Run(const char* sql, const std::vector<std::st
     return text ? text : "";
 }
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

@@ -11,7 +11,7 @@
 
 struct sqlite3;
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 
 struct StoreError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -59,4 +59,4 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Database;
 };
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

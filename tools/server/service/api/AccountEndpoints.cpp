@@ -3,7 +3,7 @@
 #include "service/rules/Account.h"
 #include "service/support/Crypto.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 namespace {
 
 Json CheckPublic(Call& call) {
@@ -84,4 +84,4 @@ std::span<const Endpoint> AccountEndpoints() {
     return ENDPOINTS;
 }
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

@@ -2,7 +2,7 @@
 #include "service/api/Records.h"
 #include "service/rules/Post.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 namespace {
 
 enum class AlbumPage { Chara = 1, Treasure = 2 };
@@ -67,4 +67,4 @@ std::span<const Endpoint> CollectionEndpoints() {
     return ENDPOINTS;
 }
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

@@ -2,7 +2,7 @@
 #include "service/api/Records.h"
 #include "service/rules/Holdings.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 namespace {
 
 constexpr Time MAX_CLOCK_OFFSET = 100 * 365 * DAY;
@@ -34,4 +34,4 @@ std::span<const Endpoint> DebugEndpoints() {
     return ENDPOINTS;
 }
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

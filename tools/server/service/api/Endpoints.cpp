@@ -1,6 +1,6 @@
 #include "service/api/Endpoints.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 
 const Endpoint* FindEndpoint(std::string_view path, bool withDebug) {
     const auto debug = withDebug ? DebugEndpoints() : std::span<const Endpoint>();
@@ -14,4 +14,4 @@ const Endpoint* FindEndpoint(std::string_view path, bool withDebug) {
     return nullptr;
 }
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

@@ -10,7 +10,7 @@
 #include "service/api/Params.h"
 #include "service/rules/Game.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 
 /// One request of a genuine device, inside its transaction.
 struct Call {
@@ -58,4 +58,4 @@ const Endpoint* FindEndpoint(std::string_view path, bool withDebug);
 /// Buys the request's `item_list` from its `shop_id`. Returns the answer's `shop_purchase_item`.
 Json BuyItemList(Call& call);
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

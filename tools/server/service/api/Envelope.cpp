@@ -3,7 +3,7 @@
 #include "service/api/Params.h"
 #include "service/support/Crypto.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 namespace {
 
 /// What the game does next; `retry` on the wire.
@@ -73,4 +73,4 @@ std::string Seal(const Envelope& envelope, const Master& master, const Settings&
     return sealed.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

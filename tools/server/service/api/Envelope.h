@@ -8,7 +8,7 @@
 #include "service/rules/Refusal.h"
 #include "service/support/Time.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 
 /// The outcome of a request.
 struct Envelope {
@@ -21,4 +21,4 @@ struct Envelope {
 /// The JSON text that goes on the wire.
 std::string Seal(const Envelope& envelope, const Master& master, const Settings& settings);
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

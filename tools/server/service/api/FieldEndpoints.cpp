@@ -4,7 +4,7 @@
 #include "service/rules/Post.h"
 #include "service/rules/Visits.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 namespace {
 
 Json Merged(std::initializer_list<Json> parts) {
@@ -140,4 +140,4 @@ std::span<const Endpoint> FieldEndpoints() {
     return ENDPOINTS;
 }
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

@@ -4,7 +4,7 @@
 
 #include "service/rules/Refusal.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 namespace {
 
 void Expect(bool isWellFormed) {
@@ -70,4 +70,4 @@ const Json& Params::List(const char* key) const {
     return list;
 }
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

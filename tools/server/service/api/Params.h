@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 
 using Json = nlohmann::json;
 
@@ -28,4 +28,4 @@ private:
     const Json* m_Record;
 };
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

@@ -4,7 +4,7 @@
 #include "service/rules/Holdings.h"
 #include "service/rules/Post.h"
 
-namespace Ovlo::Service::Records {
+namespace Ovlo::Server::Records {
 namespace {
 
 enum class BonusEffect { Character = 1, Banner = 2 };
@@ -225,4 +225,4 @@ Json PresentHistory(const Player& player) {
     return history;
 }
 
-}  // namespace Ovlo::Service::Records
+}  // namespace Ovlo::Server::Records

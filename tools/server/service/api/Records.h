@@ -8,7 +8,7 @@
 #include "service/rules/Shop.h"
 
 /// The parts of which answers are made, with the keys that the game reads.
-namespace Ovlo::Service::Records {
+namespace Ovlo::Server::Records {
 
 Json Items(const std::vector<Object>& objects);
 /// The goods, materials and treasures held. Money is in `User`.
@@ -31,4 +31,4 @@ Json Album(const Game& game);
 Json PresentBox(const Game& game);
 Json PresentHistory(const Player& player);
 
-}  // namespace Ovlo::Service::Records
+}  // namespace Ovlo::Server::Records

@@ -2,7 +2,7 @@
 #include "service/api/Records.h"
 #include "service/rules/Shop.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 namespace {
 
 /// The game takes a missing record to mean that the secret shop is shut.
@@ -85,4 +85,4 @@ Json BuyItemList(Call& call) {
     return Records::Purchased(Buy(call.Play(), call.params.Int("shop_id"), orders));
 }
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

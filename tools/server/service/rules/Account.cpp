@@ -8,7 +8,7 @@
 #include "service/rules/Post.h"
 #include "service/support/Crypto.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 namespace {
 
 /// A player copies the id by hand, so it has no 0 and O, or 1 and I.
@@ -103,4 +103,4 @@ Login LogIn(const Game& game) {
     return login;
 }
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

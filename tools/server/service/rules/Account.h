@@ -5,7 +5,7 @@
 
 #include "service/rules/Game.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 
 constexpr int GUIDE_COUNT = 6;
 
@@ -26,4 +26,4 @@ struct Login {
 
 Login LogIn(const Game& game);
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

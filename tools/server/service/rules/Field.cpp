@@ -6,7 +6,7 @@
 #include "service/rules/Post.h"
 #include "service/rules/Visits.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 namespace {
 
 constexpr Time NEVER = std::numeric_limits<Time>::max();
@@ -128,4 +128,4 @@ bool NextRiceBallAsksForVideo(const Game& game) {
     return (game.player.riceBalls + 1) % game.master.tuning.riceBallsPerVideo == 0;
 }
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

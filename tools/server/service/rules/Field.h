@@ -4,7 +4,7 @@
 
 #include "service/rules/Game.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 
 constexpr int RICE_BALL = 1;
 
@@ -29,4 +29,4 @@ void Serve(const Game& game, Table& table, const Recipe& recipe);
 std::vector<Object> Cook(const Game& game, int field, int recipeId);
 bool NextRiceBallAsksForVideo(const Game& game);
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

@@ -4,7 +4,7 @@
 #include "service/rules/Player.h"
 #include "service/rules/Refusal.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 
 /// What a rule works on: one player, at one moment of that player's clock.
 struct Game {
@@ -15,4 +15,4 @@ struct Game {
     Game At(Time time) const { return {master, player, time}; }
 };
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

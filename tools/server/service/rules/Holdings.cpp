@@ -1,6 +1,6 @@
 #include "service/rules/Holdings.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 namespace {
 
 auto Find(auto& holdings, const Object& thing) {
@@ -57,4 +57,4 @@ std::vector<Object> Charge(Player& player, const Object& cost) {
             Take(player, FreeGold(free))};
 }
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

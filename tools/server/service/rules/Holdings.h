@@ -4,7 +4,7 @@
 
 #include "service/rules/Game.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 
 /// Whether the player has or once had that thing. The object's count is ignored here and in `Held`.
 bool HasEverHeld(const Player& player, const Object& thing);
@@ -18,4 +18,4 @@ void Give(const Game& game, const Object& object);
 /// Takes a price or an ingredient, free gold before paid, or refuses. Returns the new totals.
 std::vector<Object> Charge(Player& player, const Object& cost);
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

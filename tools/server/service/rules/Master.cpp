@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 namespace {
 
 constexpr int MAX_INGREDIENTS = 3;
@@ -328,4 +328,4 @@ Master LoadMaster(const std::filesystem::path& folder) {
     return Loader(folder).Load();
 }
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

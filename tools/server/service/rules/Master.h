@@ -8,7 +8,7 @@
 
 #include "service/rules/Object.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 
 /// A table's rows, in the order written.
 template <class Row>
@@ -164,4 +164,4 @@ struct Master {
 /// Throws at the first fault, naming the file and the row.
 Master LoadMaster(const std::filesystem::path& folder);
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 
 enum class Kind {
     None = 0,
@@ -36,4 +36,4 @@ constexpr Object FreeGold(int count) {
     return {Kind::Gold, FREE_GOLD_ID, count};
 }
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

@@ -10,7 +10,7 @@
 #include "service/support/Random.h"
 #include "service/support/Time.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 
 constexpr int INDOOR = 1;
 constexpr int OUTDOOR = 2;
@@ -134,4 +134,4 @@ struct Player {
     void Reach(TutorialStep reached) { step = std::max(step, reached); }
 };
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

@@ -2,7 +2,7 @@
 
 #include "service/rules/Holdings.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 namespace {
 
 Present& Send(const Game& game, SenderKind fromKind, int fromId, const Gift& gift) {
@@ -113,4 +113,4 @@ Delivery ReceiveShownPresents(const Game& game) {
     return delivery;
 }
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

@@ -5,7 +5,7 @@
 
 #include "service/rules/Game.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 
 void SendFromStaff(const Game& game, StaffIcon icon, const Gift& gift);
 void SendFromChara(const Game& game, int chara, const Gift& gift);
@@ -31,4 +31,4 @@ struct Delivery {
 Delivery ReceivePresent(const Game& game, int id);
 Delivery ReceiveShownPresents(const Game& game);
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 
 /// The `error_code`s that this server sends. Each has its words in the Error table.
 enum class ErrorCode {
@@ -51,4 +51,4 @@ inline void Require(bool condition, ErrorCode otherwise) {
     }
 }
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

@@ -3,7 +3,7 @@
 #include "service/rules/Field.h"
 #include "service/rules/Holdings.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 namespace {
 
 constexpr int MAX_ORDER = 99;
@@ -155,4 +155,4 @@ void MarkSeen(const Game& game, const std::vector<int>& lines, const std::vector
     }
 }
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

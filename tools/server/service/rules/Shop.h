@@ -5,7 +5,7 @@
 
 #include "service/rules/Game.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 
 /// The recipes' tab, numbered along with the shops' tabs.
 constexpr int RECIPE_TAB = 0;
@@ -40,4 +40,4 @@ bool IsTabNew(const Game& game, int tab);
 void MarkSeen(const Game& game, const std::vector<int>& lines, const std::vector<int>& recipes,
               const std::vector<int>& tabs);
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

@@ -13,7 +13,7 @@
 #include "service/rules/Visits.h"
 #include "service/support/Text.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 namespace {
 
 constexpr const char* SETTLED_NAME = "ひなた";
@@ -284,4 +284,4 @@ void Stage(const Game& game, const std::string& command) {
     }
 }
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

@@ -7,7 +7,7 @@
 #include "service/rules/Holdings.h"
 #include "service/rules/Post.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 namespace {
 
 constexpr int VIDEO_FACTOR = 2;
@@ -185,4 +185,4 @@ const Visit& TouchVisitor(const Game& game, Slot& slot, const Touch& touch) {
     return visit;
 }
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

@@ -2,7 +2,7 @@
 
 #include "service/rules/Game.h"
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 
 /// One cycle of the dish: each free slot of its field that has goods may get a visitor.
 void DrawVisitors(const Game& game, Table& table);
@@ -26,4 +26,4 @@ struct Touch {
 /// Pays for a tap and returns the visit as it stands afterwards.
 const Visit& TouchVisitor(const Game& game, Slot& slot, const Touch& touch);
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

@@ -7,7 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace Ovlo::Service::Crypto {
+namespace Ovlo::Server::Crypto {
 namespace {
 
 constexpr std::string_view BASE64_DIGITS =
@@ -126,4 +126,4 @@ bool MatchesPassword(std::string_view password, std::string_view hashed) {
     return SameSecret(stored, salt + Scrypt(password, salt));
 }
 
-}  // namespace Ovlo::Service::Crypto
+}  // namespace Ovlo::Server::Crypto

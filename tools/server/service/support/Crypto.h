@@ -5,7 +5,7 @@
 #include <string_view>
 
 /// OpenSSL's primitives on strings of bytes.
-namespace Ovlo::Service::Crypto {
+namespace Ovlo::Server::Crypto {
 
 std::string ToBase64(std::string_view bytes);
 std::optional<std::string> FromBase64(std::string_view text);
@@ -26,4 +26,4 @@ std::string RandomText(std::size_t length, std::string_view alphabet);
 std::string HashPassword(std::string_view password);
 bool MatchesPassword(std::string_view password, std::string_view hashed);
 
-}  // namespace Ovlo::Service::Crypto
+}  // namespace Ovlo::Server::Crypto

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 
 /// SplitMix64. Its whole state is one number, so it is saved with the player and a draw comes out
 /// the same whenever it is worked out. Not for secrets.
@@ -33,4 +33,4 @@ struct Random {
     }
 };
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

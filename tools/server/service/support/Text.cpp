@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 
 std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> pieces(1);
@@ -57,4 +57,4 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     return std::move(bytes).str();
 }
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 
 /// Keeps empty pieces.
 std::vector<std::string> Split(std::string_view text, char separator);
@@ -20,4 +20,4 @@ std::optional<Version> ParseVersion(std::string_view text);
 /// Nothing unless it is a readable, regular file.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

@@ -4,7 +4,7 @@
 
 #include <ctime>
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 
 Time WallClock() {
     const std::time_t now = std::time(nullptr);
@@ -23,4 +23,4 @@ bool IsDayOfYear(int month, int day) {
     return fits && (date::month(month) / date::day(day)).ok();
 }
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Ovlo::Service {
+namespace Ovlo::Server {
 
 /// Seconds since 1970-01-01 00:00:00 on the wall clock. The service knows no time zones: a day
 /// begins at the player's midnight.
@@ -27,4 +27,4 @@ std::string DateText(Time time);
 /// Counts the 29th of February.
 bool IsDayOfYear(int month, int day);
 
-}  // namespace Ovlo::Service
+}  // namespace Ovlo::Server
