@@ -42,7 +42,8 @@ void AppControl::SettingCanvas(const std::vector<Ref<Canvas>>& canvas,
     const float shortfall = reference[tightest] - safeSize[tightest];
     for (const Ref<GameObject>& each : panel) {
         each->scale = Vec2(ratio[tightest]);
-        each->SetOffsets({-shortfall / 2, each->OffsetMin().y}, {shortfall / 2, each->OffsetMax().y});
+        each->SetOffsets({-shortfall / 2, each->OffsetMin().y},
+                         {shortfall / 2, each->OffsetMax().y});
     }
 }
 
@@ -56,8 +57,8 @@ void AppControl::OnUpdate() {
 }
 
 void AppControl::QuitApp() {
-    const auto p = std::make_shared<FlexibleTextWindowPara>(QUIT_TITLE, QUIT_TEXT, ButtonType::YesNo,
-                                                            &Application::Quit, nullptr);
+    const auto p = std::make_shared<FlexibleTextWindowPara>(
+        QUIT_TITLE, QUIT_TEXT, ButtonType::YesNo, &Application::Quit, nullptr);
     p->NegativeButtonTextChanged("いいえ");
     BaseUIManager::Instance()->Open<TextQuitWindow>(p);
 }

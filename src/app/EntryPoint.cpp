@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentType.h"
 #include "foundation/SceneControl.h"
+#include "sound/SoundManager.h"
 
 namespace Ovlo {
 
@@ -16,6 +17,8 @@ void EntryPoint::OnSceneStart() {
 }
 
 void TrueFirstScene::OnStarted() {
+    SoundManager::Instance()->StopAll();
+    QivaAudioResourcesLoader::Instance()->ClearAll();
     AssetBundleManager::Instance()->UnloadAssetBundlesAndDic();
     SceneControl::Instance()->ChangeScene(SceneID::Title);
 }

@@ -26,6 +26,12 @@ void SceneControl::ChangeScene(SceneID sceneID, NoParameterDel onChangeOver) {
     StartRoutine(Load(std::move(onChangeOver)));
 }
 
+void SceneControl::BackToTitle() {
+    if (NowScene() != SceneID::TrueFirstScene) {
+        ChangeScene(SceneID::TrueFirstScene);
+    }
+}
+
 Routine SceneControl::Load(NoParameterDel onChangeOver) {
     World::Get().LoadSceneInBackground(std::string(EnumName(nextSceneID)));
     co_await WaitWhile([] { return World::Get().IsLoading(); });

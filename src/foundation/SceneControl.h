@@ -25,6 +25,8 @@ class SceneControl : public PersistentSingleton<SceneControl> {
 public:
     /// A request made while a change runs is dropped.
     void ChangeScene(SceneID sceneID, NoParameterDel onChangeOver = nullptr);
+    /// Nothing while the way back is already being taken.
+    void BackToTitle();
     /// Reports the target as soon as a change is accepted.
     SceneID NowScene() const { return nextSceneID; }
     void ResetFps() { SetFps(); }

@@ -1,9 +1,11 @@
 #include "main/Game.h"
 
+#include "app/AppControl.h"
 #include "app/EntryPoint.h"
 #include "content/AssetBundleLoader.h"
 #include "foundation/SceneControl.h"
 #include "sound/AudioClips.h"
+#include "ui/UiHooks.h"
 
 namespace Ovlo {
 
@@ -15,6 +17,10 @@ Game::Game(const GameOptions& options, Ports ports)
 }
 
 void Game::Wire() {
+    UiHooks::settingCanvas = [](const auto& canvases, const auto& panels) {
+        AppControl::Instance()->SettingCanvas(canvases, panels);
+    };
+    UiHooks::confirmQuit = [] { AppControl::Instance()->QuitApp(); };
     QivaAudioResourcesLoader::findBundleClip = [](const std::string& bundleName) {
         return AssetBundleLoader().GetAsset<AudioClip>(bundleName);
     };

@@ -54,7 +54,8 @@ void BaseUIManager::Init() {
 void BaseUIManager::SetupCanvasList() {
     std::vector<Ref<Canvas>> canvases;
     panels.clear();
-    for (const char* name : {"BackCanvas", "MiddleCanvas", "FrontCanvas", "HeaderCanvas", "FooterCanvas"}) {
+    for (const char* name :
+         {"BackCanvas", "MiddleCanvas", "FrontCanvas", "HeaderCanvas", "FooterCanvas"}) {
         canvases.push_back(Helper::FindChild<Canvas>(Ref(&Owner()), name));
         panels.push_back(canvases.back()->Owner().FindChild("Panel"));
     }
@@ -122,8 +123,9 @@ void BaseUIManager::RaiseOverlays() {
 }
 
 Ref<WindowBase> BaseUIManager::GetWindow(std::string_view name) const {
-    const auto found = std::ranges::find_if(
-        nowOpenWindows, [&](const Ref<WindowBase>& window) { return window->WindowName() == name; });
+    const auto found = std::ranges::find_if(nowOpenWindows, [&](const Ref<WindowBase>& window) {
+        return window->WindowName() == name;
+    });
     return found == nowOpenWindows.end() ? nullptr : *found;
 }
 

@@ -8,7 +8,6 @@
 
 namespace Ovlo {
 
-
 /// The life of a window: it opens, closes for good or onto the stand-by stack, and reopens from
 /// there, calling its own hooks, its view's and its parameter's in a fixed order.
 class WindowBase : public Component {

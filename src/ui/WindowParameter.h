@@ -9,7 +9,8 @@ namespace Ovlo {
 struct WindowParameter {
     WindowParameter() = default;
     explicit WindowParameter(NoParameterDel onCloseAniEnd) : OnCloseAniEnd(onCloseAniEnd) {}
-    explicit WindowParameter(std::same_as<bool> auto isPlayAnime) : IsPlayOpenCloseAnime(isPlayAnime) {}
+    explicit WindowParameter(std::same_as<bool> auto isPlayAnime)
+        : IsPlayOpenCloseAnime(isPlayAnime) {}
     virtual ~WindowParameter() = default;
 
     bool IsPlayOpenCloseAnime = false;

@@ -49,7 +49,7 @@ void Image::DrawTiles(DrawList& list, const Placement& placement, Color tint) co
         return;
     }
     list.SetClip(placement.clip.Intersection(placement.toScreen.Bounds(area)));
-    const float left = area.Center().x - std::ceil(area.Size().x / 2 / tile.x) * tile.x;
+    const float left = area.Center().x - (std::round(area.Size().x / 2 / tile.x) + 0.5f) * tile.x;
     for (float y = area.max.y; y > area.min.y; y -= tile.y) {
         for (float x = left; x < area.max.x; x += tile.x) {
             list.AddPicture(*sprite, placement.toScreen, {{x, y - tile.y}, {x + tile.x, y}}, tint);

@@ -42,7 +42,9 @@ std::string Label::ShownText() const {
 }
 
 void Label::Refresh(Vec2 room) {
-    room *= Vec2(grow != Grow::Width, grow != Grow::Height);
+    if (grow != Grow::None) {
+        room[GrowingAxis()] = maxGrowth;
+    }
     const Shape shape{room, size, lineSpacing, align, wrap, richText};
     if (shape == setShape && text == setText) {
         return;
@@ -62,8 +64,8 @@ void Label::Refresh(Vec2 room) {
 void Label::OnLayout() {
     if (grow != Grow::None) {
         Vec2 wanted = Owner().Size();
-        const int axis = grow == Grow::Width ? 0 : 1;
-        wanted[axis] = Layout().size[axis];
+        const float length = Layout().size[GrowingAxis()];
+        wanted[GrowingAxis()] = maxGrowth > 0 ? std::min(length, maxGrowth) : length;
         Owner().SetSize(wanted);
     }
 }

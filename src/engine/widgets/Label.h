@@ -30,6 +30,8 @@ public:
     Color outlineColor;
     /// The side of the rectangle that follows the text, for layout groups and scroll views.
     Grow grow = Grow::None;
+    /// Above zero, where that side stops growing and the text begins to shrink.
+    float maxGrowth = 0;
 
     /// The text as it is set now, and where its block's top left lies in the object's space.
     const TextLayout& Layout();
@@ -55,6 +57,7 @@ private:
         bool operator==(const Shape&) const = default;
     };
 
+    int GrowingAxis() const { return grow == Grow::Width ? 0 : 1; }
     void Refresh(Vec2 room);
     Vec2 OriginIn(const Rect& rect) const;
     void DrawGlyphs(DrawList& list, const Placement& placement, float outlineWidth) const;
@@ -64,7 +67,7 @@ private:
     Shape setShape;
 
     OVLO_DESCRIBE(Label, (Graphic), text, size, minSize, align, lineSpacing, wrap, richText, bold,
-                  outline, outlineColor, grow)
+                  outline, outlineColor, grow, maxGrowth)
 };
 
 }  // namespace Ovlo

@@ -30,8 +30,8 @@ void TextError(std::string title, std::string body, int errorCode) {
 }
 
 void TextError(std::string title, std::string body, int errorCode, NoParameterDel negativeDel) {
-    OpenError(std::make_shared<ErrorTextWindowParam>(title, body, errorCode, ButtonType::NO, nullptr,
-                                                     negativeDel));
+    OpenError(std::make_shared<ErrorTextWindowParam>(title, body, errorCode, ButtonType::NO,
+                                                     nullptr, negativeDel));
 }
 
 void TextError(std::string title, std::string body, int errorCode, NoParameterDel positiveDel,

@@ -16,7 +16,8 @@ constexpr bool HasFlag(ButtonType flag, ButtonType check) {
     return (int(flag) & int(check)) == int(check);
 }
 
-void Text(std::string title, std::string body, ButtonType type, NoParameterDel negativeDel = nullptr);
+void Text(std::string title, std::string body, ButtonType type,
+          NoParameterDel negativeDel = nullptr);
 
 /// Its one button goes back to the title.
 void TextError(std::string title, std::string body, int errorCode);

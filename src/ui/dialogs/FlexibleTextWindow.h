@@ -28,7 +28,8 @@ private:
 };
 
 /// A title, a text, and one or two buttons.
-class FlexibleTextWindow : public Window<FlexibleTextWindowView, FlexibleTextWindowPara, YesNoWindow> {
+class FlexibleTextWindow
+    : public Window<FlexibleTextWindowView, FlexibleTextWindowPara, YesNoWindow> {
 protected:
     void SettingView() override;
 };
@@ -55,7 +56,8 @@ struct ErrorTextWindowParam : FlexibleTextWindowPara {
     ErrorTextWindowParam() = default;
     ErrorTextWindowParam(std::string title, std::string body, int errorCode, ButtonType type,
                          NoParameterDel positiveDel, NoParameterDel negativeDel)
-        : FlexibleTextWindowPara(title, body, type, positiveDel, negativeDel), errorCode(errorCode) {}
+        : FlexibleTextWindowPara(title, body, type, positiveDel, negativeDel),
+          errorCode(errorCode) {}
 
     int errorCode = 0;
 };
@@ -72,7 +74,8 @@ private:
 
 /// The same dialog with a line for the error's code. It lies above the black cover, under which
 /// requests may fail too.
-class ErrorTextWindow : public Window<ErrorTextWindowView, ErrorTextWindowParam, FlexibleTextWindow> {
+class ErrorTextWindow
+    : public Window<ErrorTextWindowView, ErrorTextWindowParam, FlexibleTextWindow> {
 protected:
     void SettingView() override;
 

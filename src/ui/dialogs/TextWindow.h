@@ -116,7 +116,8 @@ private:
 };
 
 /// A text window with a picture of a thing, and how many of it.
-class TextAndImageWindow : public Window<TextAndImageWindowView, TextAndImageWindowPara, TextWindow> {
+class TextAndImageWindow
+    : public Window<TextAndImageWindowView, TextAndImageWindowPara, TextWindow> {
     OVLO_DESCRIBE(TextAndImageWindow, (WindowBase))
 };
 

@@ -41,7 +41,8 @@ void ButtonExtension::ShowCover(bool isShown) const {
 }
 
 void ButtonSEPlayer::OnStarted() {
-    GetComponent<Button>()->onClick.Subscribe(this, [this] { SoundManager::Instance()->PlaySE(se); });
+    GetComponent<Button>()->onClick.Subscribe(this,
+                                              [this] { SoundManager::Instance()->PlaySE(se); });
 }
 
 void TabExtension::OnTabChanged(int index) {

@@ -28,7 +28,8 @@ enum class SE_Button {
 OVLO_DESCRIBE_ENUM(SE_Button, None, SE_Positive, SE_Negative, SE_CharaTouch, SE_Positive1,
                    SE_Positive2, SE_Positive3, SE_Negative1, SE_Negative2, SE_Negative3)
 
-/// The button of every window: it clicks with a sound, and shows a cover while it cannot be pressed.
+/// The button of every window: it clicks with a sound, and shows a cover while it cannot be
+/// pressed.
 class ButtonExtension : public Selectable,
                         public IPointerClickHandler,
                         public ITutorialPointerClickHander {

@@ -12,7 +12,8 @@ void InputFieldExtension::OnCreated() {
 }
 
 void InputFieldExtension::ChangeInputCryptUserId(std::string typed) {
-    const bool matches = successPattern.empty() || ExUtility::RegularExpression(typed, successPattern);
+    const bool matches =
+        successPattern.empty() || ExUtility::RegularExpression(typed, successPattern);
     isSuccess = matches && Utf16Length(typed) >= minInputNum;
     inputValue = std::move(typed);
     OnEndEditListener(isSuccess, inputValue);

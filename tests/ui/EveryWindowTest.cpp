@@ -1,0 +1,33 @@
+#include "engine/bundles/Resources.h"
+#include "engine/scene/ComponentType.h"
+#include "support/WindowTest.h"
+
+namespace Ovlo {
+
+using EveryWindow = WindowTest;
+
+TEST_F(EveryWindow, OpensAndCloses) {
+    int count = 0;
+    for (const std::string& path : Resources::Archive()->AssetNames()) {
+        const std::string name =
+            path.starts_with("ui/") ? Resources::Load<Template>(path).Name() : "";
+        const Ref<WindowBase> window = windows->Open(name);
+        if (!window) {
+            continue;
+        }
+        ++count;
+        SCOPED_TRACE(name);
+        EXPECT_EQ(window->WindowName(), name);
+        EXPECT_EQ(window->GetComponent<WindowViewBase>()->Type()->name, window->ScriptView());
+        Step(2);
+        if (window) {
+            window->CloseWindow();
+        }
+        RunFor(1);
+        EXPECT_FALSE(window);
+        EXPECT_EQ(TakeFaults(), std::vector<std::string>());
+    }
+    EXPECT_GT(count, 0);
+}
+
+}  // namespace Ovlo
