@@ -6,6 +6,8 @@
 #include "engine/core/Strings.h"
 #include "engine/device/Preferences.h"
 #include "foundation/SceneControl.h"
+#include "ui/BaseUIManager.h"
+#include "ui/dialogs/FlexibleTextUtil.h"
 
 // The download side of `AssetBundleManager`.
 
@@ -25,6 +27,12 @@ bool IsSameVersion(std::string_view a, std::string_view b) {
     return std::ranges::equal(Split(a, '.'), Split(b, '.'), [](const auto& x, const auto& y) {
         return x == y || (ParseInteger(x) && ParseInteger(x) == ParseInteger(y));
     });
+}
+
+void ShowLoadingIcon(bool isShown) {
+    if (const Ref<BaseUIManager> windows = BaseUIManager::Instance()) {
+        windows->ShowLoadingIcon(isShown);
+    }
 }
 
 }  // namespace
@@ -100,10 +108,14 @@ Routine AssetBundleManager::PrepareTutorial() {
 void AssetBundleManager::PrepareAssetBunles(NoParameterDel callbackOnUpdate,
                                             NoParameterDel callbackOnDownloaded,
                                             NoParameterDel callbackOnStartDownloading) {
+    ShowLoadingIcon(true);
     m_Setting.SetForceLocal(false);
     Init();
     m_CallbackOnUpdate = std::move(callbackOnUpdate);
-    m_CallbackOnDownloaded = [callbackOnDownloaded] { callbackOnDownloaded(); };
+    m_CallbackOnDownloaded = [callbackOnDownloaded] {
+        ShowLoadingIcon(false);
+        callbackOnDownloaded();
+    };
     m_CallbackOnStartDownloading = std::move(callbackOnStartDownloading);
     if (!m_CallbackOnStartDownloading) {
         m_CallbackOnStartDownloading = [this] { StartDownloading(); };
@@ -164,6 +176,7 @@ Routine AssetBundleManager::CheckSize() {
 }
 
 void AssetBundleManager::OnConfirmDownloadBundle(float contentLength, NoParameterDel callback) {
+    ShowLoadingIcon(false);
     openConfirmation(contentLength, std::move(callback));
 }
 
@@ -265,11 +278,13 @@ void AssetBundleManager::OnDownloadFail() {
     m_NowState = State::Downloaded;
     m_LoadingBundle.reset();
     ClearCallbacks();
-    ReturnTitle();
+    ShowLoadingIcon(false);
+    FlexibleTextUtil::TextError(TITLE_ERROR, TEXT_ERROR, DOWNLOAD_ERROR_CODE, &ReturnTitle);
 }
 
 void AssetBundleManager::ReturnTitle() {
-    SceneControl::Instance()->ChangeScene(SceneID::TrueFirstScene);
+    BaseUIManager::Instance()->FadeIn(
+        [] { SceneControl::Instance()->ChangeScene(SceneID::TrueFirstScene); });
 }
 
 }  // namespace Ovlo

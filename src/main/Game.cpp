@@ -2,7 +2,8 @@
 
 #include "app/AppControl.h"
 #include "app/EntryPoint.h"
-#include "content/AssetBundleLoader.h"
+#include "app/download/DownloadConfirmWindow.h"
+#include "content/AssetBundleManager.h"
 #include "foundation/SceneControl.h"
 #include "sound/AudioClips.h"
 #include "ui/UiHooks.h"
@@ -23,6 +24,10 @@ void Game::Wire() {
     UiHooks::confirmQuit = [] { AppControl::Instance()->QuitApp(); };
     QivaAudioResourcesLoader::findBundleClip = [](const std::string& bundleName) {
         return AssetBundleLoader().GetAsset<AudioClip>(bundleName);
+    };
+    AssetBundleManager::openConfirmation = [](float megabytes, NoParameterDel start) {
+        BaseUIManager::Instance()->Open<DownloadConfirmWindow>(
+            std::make_shared<DownloadConfirmWindowPara>(start, megabytes));
     };
 }
 

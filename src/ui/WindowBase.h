@@ -76,6 +76,8 @@ protected:
     }
     /// Runs `callback`, once.
     void RunCallback();
+    /// Makes a closure over `this` safe to hand on: it does nothing once the window is destroyed.
+    NoParameterDel WhileAlive(std::function<void()> step);
 
     std::shared_ptr<WindowParameter> parameter;
     Ref<BaseUIManager> baseUIManager;
@@ -101,7 +103,6 @@ private:
     void AnnounceClose();
     void BlockInputForAnimation();
     void ClearScreenThen(void (WindowBase::*step)());
-    NoParameterDel WhileAlive(std::function<void()> step);
 
     /// Held at its top while the window opens.
     OptionalRef<ScrollRect> fixScrollRect;

@@ -13,7 +13,8 @@ const RegisterComponents<WebViewWindow, WebViewSecWindow, WebViewWindowView> reg
 
 std::shared_ptr<WebViewWindowPara> ServerUrlConfig::GetWebViewParameter(WebViewPage page) {
     const std::string title = GetWebViewTitle(page);
-    return title.empty() ? nullptr : std::make_shared<WebViewWindowPara>(title, GetWebViewPage(page));
+    return title.empty() ? nullptr
+                         : std::make_shared<WebViewWindowPara>(title, GetWebViewPage(page));
 }
 
 void WebViewWindow::SettingView() {
@@ -56,7 +57,8 @@ void WebViewWindow::ShowWebView() {
     if (url.empty()) {
         return m_WebView->SetVisibility(false);
     }
-    m_WebView->Init(&CallbackFromWebView, [this](const std::string& msg) { UpdateCurrentUrl(msg); });
+    m_WebView->Init(&CallbackFromWebView,
+                    [this](const std::string& msg) { UpdateCurrentUrl(msg); });
     m_WebView->SetMargins(int(margin.left), int(margin.top), int(margin.right), int(margin.bottom));
     ReLoad();
 }
