@@ -59,6 +59,8 @@ Item Sources::MakeItem(const std::string& name, const Node& source) {
         Fill(item, documents.Resolve(source));
     } else if (drawings.contains(asset)) {
         item = {name, Kind::Picture, drawings.at(asset).origin.file, asset, {asset}};
+    } else if (std::set<std::string> symbols = SymbolsOf(asset); !symbols.empty()) {
+        item = {name, Kind::Data, asset + ".svg", Value().ToCbor(), std::move(symbols)};
     } else if (documents.Exists(asset)) {
         item.file = asset + ".yaml";
         Fill(item, documents.Load(asset));
@@ -68,6 +70,16 @@ Item Sources::MakeItem(const std::string& name, const Node& source) {
         throw Error(source.origin, "there is no asset " + asset);
     }
     return item;
+}
+
+std::set<std::string> Sources::SymbolsOf(const std::string& sheet) const {
+    std::set<std::string> symbols;
+    for (const auto& [name, drawing] : drawings) {
+        if (drawing.origin.file == sheet + ".svg") {
+            symbols.insert(name);
+        }
+    }
+    return symbols;
 }
 
 void Sources::Fill(Item& item, Node document) const {

@@ -30,13 +30,14 @@ public:
                                   bool isDeep = false) const;
     std::string Read(const std::string& file) const;
 
-    /// `source` is an asset's name, or a template written in place.
+    /// `source` is an asset's name, a whole sheet's, or a template written in place.
     Item MakeItem(const std::string& name, const Node& source);
     const Drawing& FindDrawing(const std::string& name) const { return drawings.at(name); }
 
     Documents documents;
 
 private:
+    std::set<std::string> SymbolsOf(const std::string& sheet) const;
     void Fill(Item& item, Node document) const;
     void FindPictures(const Node& node, std::set<std::string>& pictures) const;
 

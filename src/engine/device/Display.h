@@ -28,7 +28,7 @@ public:
 };
 
 /// A screen that nobody watches: input is pushed by a script, and nothing is rasterised.
-class HeadlessDisplay final : public Display {
+class HeadlessDisplay : public Display {
 public:
     explicit HeadlessDisplay(Vec2 size) : size(size) {}
 

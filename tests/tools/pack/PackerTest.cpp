@@ -1,0 +1,103 @@
+#include "pack/Packer.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/bundles/Package.h"
+#include "engine/core/Files.h"
+#include "pack/Documents.h"
+
+namespace Ovlo::Pack {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* SHEET = R"(<svg xmlns="http://www.w3.org/2000/svg">
+<symbol id="dot" viewBox="-10 -40 40 40"><circle r="9"/></symbol>
+</svg>)";
+
+class Packing : public testing::Test {
+protected:
+    ~Packing() override { Files::Remove(folder); }
+
+    void Write(const std::string& file, const std::string& text) {
+        Files::Write(folder + "/assets/" + file, text);
+    }
+
+    /// The error, if any.
+    std::string Pack() {
+        try {
+            PackAll(folder + "/assets", folder + "/out", folder + "/cache");
+        } catch (const Error& error) {
+            return error.what();
+        }
+        return "";
+    }
+
+    std::string folder = Files::CreateTemporaryFolder();
+};
+
+TEST_F(Packing, AnErrorNamesFileAndLine) {
+    struct Case {
+        std::string file, text, error;
+    };
+    const Case cases[] = {
+        {"ui/A.yaml", "name: a\nImage: {sprite: art/none}",
+         "assets/ui/A.yaml:2: there is no picture"},
+        {"ui/A.yaml", "children:\n  - {}\n  - use: Nothing",
+         "assets/ui/A.yaml:3: there is no Nothing"},
+        {"ui/A.yaml", "use: A", "assets/ui/A.yaml:1: A uses itself"},
+        {"ui/A.yaml", "a: 1\nb: ]\n", "assets/ui/A.yaml:2:"},
+        {"art/a.svg", "<svg>\n<g>\n</svg>", "assets/art/a.svg:3:"},
+        {"packages/a.yaml", "resources:\n  x: nothing",
+         "assets/packages/a.yaml:2: there is no asset"},
+        {"tune.abc", "X:1\nT:t\nM:4/4\nL:1/4\nK:C\nCDEF|\nC&$?|\n", "assets/tune.abc:7:"},
+    };
+    for (const auto& [file, text, error] : cases) {
+        Files::Remove(folder + "/assets");
+        Write("packages/a.yaml", file == "tune.abc" ? "resources: {tune: tune}" : "");
+        Write(file, text);
+        EXPECT_THAT(Pack(), HasSubstr(error));
+    }
+}
+
+TEST_F(Packing, PicturesTravelWithTheirTemplateAndOnlyChangesAreWritten) {
+    Write("art/dots.svg", SHEET);
+    Write("packages/a.yaml", "bundles: {One: {One.prefab: One}, Two: {Two.prefab: Two}}");
+    Write("One.yaml", "SpriteRenderer: {sprite: art/dots/dot}");
+    Write("Two.yaml", "children: []");
+    ASSERT_EQ(Pack(), "");
+    const std::string bundles = folder + "/out/service/bundles/";
+    const auto package = Package::FromFile(bundles + "Android/one");
+    EXPECT_EQ(package->Load<Template>("ONE.prefab").Name(), "One");
+    EXPECT_EQ(package->FindPicture("art/dots/dot")->pivot, Vec2(0.25f, 0));
+
+    const auto written = std::filesystem::last_write_time(bundles + "Android/one");
+    const auto version = Files::Read(bundles + "version");
+    Write("Two.yaml", "children: [{}]");
+    ASSERT_EQ(Pack(), "");
+    EXPECT_EQ(std::filesystem::last_write_time(bundles + "Android/one"), written);
+    EXPECT_NE(Files::Read(bundles + "version"), version);
+}
+
+TEST_F(Packing, ATemplateIsMergedOverTheOneItUses) {
+    Write("parts/Box.yaml", R"(
+        params: {id: 1, text: null}
+        A: {x: 1, y: 2, text: $text}
+        components: [B]
+        children: [{name: "in_${id}", slot: true}, {name: lid}])");
+    Write("deep/User.yaml", R"(
+        use: parts/Box
+        id: 7
+        A: {y: 3}
+        components: [C]
+        children: [{name: toy}]
+        patch: {lid: {active: false}})");
+    EXPECT_EQ(Documents(folder + "/assets").Load("deep/User").ToValue().ToJson(),
+              R"({"A":{"x":1,"y":3},"components":["B","C"],"children":[)"
+              R"({"name":"in_7","children":[{"name":"toy"}]},{"name":"lid","active":false}]})");
+}
+
+}  // namespace
+}  // namespace Ovlo::Pack
