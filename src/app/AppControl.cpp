@@ -4,6 +4,7 @@
 #include "engine/device/Display.h"
 #include "engine/input/Input.h"
 #include "foundation/AppServerTimer.h"
+#include "server/ApiManager.h"
 #include "ui/dialogs/FlexibleTextWindow.h"
 
 namespace Ovlo {
@@ -50,8 +51,8 @@ void AppControl::SettingCanvas(const std::vector<Ref<Canvas>>& canvas,
 void AppControl::OnUpdate() {
     AppServerTimer::Instance()->Execute(Time::RealtimeSinceStartup());
     const Ref<BaseUIManager> windows = BaseUIManager::Instance();
-    // PENDING(client): the key is also ignored while a request is in flight.
-    if (Input::KeyPressed(Key::Escape) && windows && !windows->LoadingActiveSelf()) {
+    if (Input::KeyPressed(Key::Escape) && windows && !windows->LoadingActiveSelf() &&
+        !ApiManagerCache::Instance()->IsConnection()) {
         windows->ActionOnBackButon();
     }
 }

@@ -22,6 +22,7 @@ struct GameOptions {
 
     /// The switches that the game and the driver share.
     void AddTo(CLI::App& commandLine);
+    std::string DeploymentFile() const;
     Vec2 ScreenSize() const;
     ApplicationInfo Info() const;
 };

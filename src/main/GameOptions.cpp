@@ -34,6 +34,10 @@ void GameOptions::AddTo(CLI::App& commandLine) {
     commandLine.add_flag("--debug-tools", debugTools, "Load the debug tools");
 }
 
+std::string GameOptions::DeploymentFile() const {
+    return deployment.empty() ? Files::ProgramFolder() + "/deployment.json" : deployment;
+}
+
 Vec2 GameOptions::ScreenSize() const {
     return screen == Vec2(0) ? REFERENCE_SCREEN : screen;
 }

@@ -7,6 +7,7 @@
 #include "engine/device/sdl/SdlDisplay.h"
 #include "engine/net/curl/CurlHttp.h"
 #include "main/Game.h"
+#include "model/Deployment.h"
 
 using namespace Ovlo;
 
@@ -36,6 +37,7 @@ int main(int count, char** arguments) {
     CLI11_PARSE(commandLine, count, arguments);
 
     try {
+        Deployment::Current() = Deployment::Load(options.DeploymentFile());
         Game game(options, DesktopPorts(options));
         while (frames-- > 0 && !Application::IsQuitting()) {
             game.engine.RunFrame();

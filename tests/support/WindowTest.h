@@ -9,7 +9,11 @@ namespace Ovlo {
 /// An engine with the common tools and a window manager, but none of the game's scenes.
 class WindowTest : public EngineTest {
 protected:
-    WindowTest() {
+    /// `adjust` may replace the ports.
+    explicit WindowTest(const std::function<void(Ports&)>& adjust = {}) {
+        if (adjust) {
+            Restart(adjust);
+        }
         World::Get().LoadScene("CommonTools");
         windows = Build("use: ui/parts/UIRoot")->GetComponent<BaseUIManager>();
         windows->Init();

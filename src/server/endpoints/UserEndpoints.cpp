@@ -1,0 +1,42 @@
+#include "server/endpoints/UserEndpoints.h"
+
+#include "foundation/DataStore.h"
+#include "model/master/ErrorMasterEnum.h"
+#include "model/player/UserPrefs.h"
+#include "server/ApiMessage.h"
+
+namespace Ovlo {
+
+namespace {
+
+void OnRegisterRefused(int code, const std::string& title, const std::string& message,
+                       IApiManager& mng) {
+    if (code != int(ErrorMasterEnum::ERROR_INIT_ALREADY)) {
+        return ApiMessage::BasicErrorHandring(code, title, message, mng);
+    }
+    UserPrefs::DeleteAll();
+    ApiMessage::ErrorCancelHandring(code, title, message, &ApiMessage::TitleBackCall);
+}
+
+}  // namespace
+
+ApiUserRegister::ApiUserRegister(std::string name) : ApiPack({{}, std::move(name)}) {
+    SetErrorControllableCallBack(&OnRegisterRefused);
+}
+
+void ApiUserRegister::APIDataCache(const ResponseData& response) {
+    Store(std::make_shared<UserGetUserInfo>(response.user_get_info));
+}
+
+void ApiTransferDo::APIDataCache(const ResponseData& response) {
+    const std::shared_ptr<UserPrefsData> player = UserPrefs::Instance();
+    if (!response.transfer_run || !player) {
+        return;
+    }
+    player->CreateUser(requestParam.value().crypted_user_id);
+    if (response.user_get_info->IsTutorialEnd()) {
+        player->FinishTutorial();
+    }
+}
+
+}  // namespace Ovlo
