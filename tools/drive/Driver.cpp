@@ -20,10 +20,11 @@ namespace {
 /// A target that moves less than this in a frame, as a breathing visitor does, stands still.
 constexpr float STEADY_PIXELS = 4;
 
-void Expect(bool holds, const std::string& problem) {
-    if (!holds) {
-        throw Failure(problem);
+GameOptions PointedAt(const HostedServer* server, GameOptions options) {
+    if (server) {
+        options.deployment = server->DeploymentFile();
     }
+    return options;
 }
 
 template <class T>
@@ -36,7 +37,9 @@ Ref<T> ControlOf(const Sighting& sighting) {
 
 }  // namespace
 
-Driver::Driver(const GameOptions& options) : phone(options) {}
+Driver::Driver(const GameOptions& options)
+    : server(options.deployment.empty() ? std::make_unique<HostedServer>(options) : nullptr),
+      phone(PointedAt(server.get(), options)) {}
 
 Driver::Command Driver::FindCommand(const std::string& name) {
     static const std::map<std::string, Command> commands = {
@@ -45,7 +48,7 @@ Driver::Command Driver::FindCommand(const std::string& name) {
         {"pause", &Driver::Pause}, {"resume", &Driver::Resume}, {"wait", &Driver::Wait},
         {"gone", &Driver::Gone},   {"absent", &Driver::Absent}, {"scene", &Driver::Scene},
         {"quits", &Driver::Quits}, {"run", &Driver::Run},       {"shot", &Driver::Shot},
-        {"tree", &Driver::Tree},   {"stats", &Driver::Stats},
+        {"tree", &Driver::Tree},   {"stats", &Driver::Stats}, {"player", &Driver::Player}, {"arrange", &Driver::Arrange}, {"service", &Driver::SetService}, {"skip", &Driver::Skip}, {"restart", &Driver::Restart}, {"fault", &Driver::Spoil}, {"sent", &Driver::Sent}, {"unsent", &Driver::Unsent}, {"opened", &Driver::Opened},
     };
     Expect(commands.contains(name), "there is no such command");
     return commands.at(name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/HostedServer.h"
 #include "drive/Phone.h"
 #include "drive/Script.h"
 #include "drive/Sight.h"
@@ -42,6 +43,19 @@ private:
     void Tree(const Line& line);
     void Stats(const Line& line);
 
+    HostedServer& Hosted() const;
+    void Player(const Line& line);
+    void Arrange(const Line& line);
+    void SetService(const Line& line);
+    void Skip(const Line& line);
+    void Restart(const Line& line);
+    void Spoil(const Line& line);
+    void Sent(const Line& line);
+    void Unsent(const Line& line);
+    void Opened(const Line& line);
+
+    /// Null when a deployment file names another server.
+    std::unique_ptr<HostedServer> server;
     Phone phone;
 };
 

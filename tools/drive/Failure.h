@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 
 namespace Ovlo::Drive {
 
@@ -8,5 +9,11 @@ namespace Ovlo::Drive {
 struct Failure : std::runtime_error {
     using runtime_error::runtime_error;
 };
+
+inline void Expect(bool holds, const std::string& problem) {
+    if (!holds) {
+        throw Failure(problem);
+    }
+}
 
 }  // namespace Ovlo::Drive

@@ -14,6 +14,7 @@
 #include "engine/graphics/Rasterizer.h"
 #include "engine/graphics/Stage.h"
 #include "engine/scene/World.h"
+#include "model/Deployment.h"
 
 namespace Ovlo::Drive {
 
@@ -38,14 +39,36 @@ long ResidentKib() {
 
 }  // namespace
 
-Phone::Phone(const GameOptions& options) {
-    game = std::make_unique<Game>(options, Ports::Headless(options.ScreenSize()));
+Phone::Phone(const GameOptions& options) : options(options) {
+    Deployment::Current() = Deployment::Load(options.DeploymentFile());
+    Boot(VirtualClock::DEFAULT_START);
     Log::SetFaultHandler([this](std::string_view fault) { faults += "\n  " + std::string(fault); });
 }
 
 Phone::~Phone() {
     game.reset();
     Log::SetFaultHandler(nullptr);
+}
+
+void Phone::Boot(std::int64_t unixMicroseconds) {
+    Ports ports = Ports::Headless(options.ScreenSize());
+    ports.clock = std::make_unique<VirtualClock>(unixMicroseconds);
+    auto watched = std::make_unique<Network>(std::move(ports.http));
+    network = watched.get();
+    ports.http = std::move(watched);
+    game = std::make_unique<Game>(options, std::move(ports));
+}
+
+void Phone::Restart() {
+    const std::int64_t now = Clock::Get().UnixMicroseconds();
+    game.reset();
+    Boot(now);
+    ThrowFaults();
+}
+
+void Phone::Skip(double seconds) {
+    Clock::Get().Sleep(seconds);
+    Step();
 }
 
 void Phone::Step() {

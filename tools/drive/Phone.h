@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "drive/Network.h"
 #include "engine/input/Input.h"
 #include "main/Game.h"
 
@@ -25,6 +26,13 @@ public:
     /// Runs frames until the condition holds; false when patience runs out first.
     bool RunUntil(const std::function<bool()>& condition);
 
+    /// Jumps the clock, and runs one frame.
+    void Skip(double seconds);
+    /// Ends the game and starts it again, on the same storage and at the same time of day.
+    void Restart();
+
+    Network& Net() const { return *network; }
+
     /// Each of these takes its frames.
     void Send(InputEvent event);
     void Tap(Vec2 point);
@@ -39,8 +47,11 @@ public:
     void Shutdown();
 
 private:
+    void Boot(std::int64_t unixMicroseconds);
     void ThrowFaults();
 
+    GameOptions options;
+    Network* network = nullptr;
     std::string faults;
     std::unique_ptr<Game> game;
     std::vector<float> frameMicroseconds;

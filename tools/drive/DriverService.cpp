@@ -1,0 +1,85 @@
+// The driver's lines about the server, the network and the device's life.
+
+#include <algorithm>
+
+#include "drive/Driver.h"
+#include "drive/Failure.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Time.h"
+
+namespace Ovlo::Drive {
+
+namespace {
+
+bool Holds(const Value& record, const Value& wanted) {
+    return std::ranges::all_of(wanted.Entries(), [&](const auto& entry) {
+        return record[entry.first] == entry.second;
+    });
+}
+
+}  // namespace
+
+HostedServer& Driver::Hosted() const {
+    Expect(server != nullptr, "this needs the hosted server, which --deployment replaces");
+    return *server;
+}
+
+void Driver::Player(const Line& line) {
+    Expect(Time::FrameCount() == 0, "the player is chosen before the game runs");
+    if (line.Word(0) != "new") {
+        Hosted().Settle(line.Word(0));
+    }
+}
+
+void Driver::Arrange(const Line& line) {
+    Hosted().Arrange(line.Rest(0));
+}
+
+void Driver::SetService(const Line& line) {
+    Hosted().SetSwitch(line.Word(0), line.Rest(1));
+}
+
+void Driver::Skip(const Line& line) {
+    Expect(line.Number(0) >= 0, "time only goes forward");
+    phone.Skip(line.Number(0) * 60);
+}
+
+void Driver::Restart(const Line&) {
+    phone.Restart();
+}
+
+void Driver::Spoil(const Line& line) {
+    const std::optional<Fault> fault = Fault::Parse(line.Word(0), line.Rest(1));
+    Expect(fault.has_value(), "there is no such fault");
+    phone.Net().faults.push_back(*fault);
+}
+
+void Driver::Sent(const Line& line) {
+    const std::optional<Value> wanted = Value::FromJson(line.words.size() > 1 ? line.Rest(1) : "{}");
+    Expect(wanted && wanted->IsMap(), "the record is not a JSON object");
+    std::vector<SentRequest>& sent = phone.Net().sent;
+    const auto findMatch = [&] {
+        return std::ranges::find_if(sent, [&](const SentRequest& request) {
+            return request.IsFor(line.Word(0)) && Holds(request.record, *wanted);
+        });
+    };
+    const bool isSent = phone.RunUntil([&] { return findMatch() != sent.end(); });
+    Expect(isSent, "it was never sent" + phone.Net().DescribeSent());
+    sent.erase(sent.begin(), findMatch() + 1);
+}
+
+void Driver::Unsent(const Line& line) {
+    const auto isMatch = [&](const SentRequest& request) { return request.IsFor(line.Word(0)); };
+    Expect(std::ranges::none_of(phone.Net().sent, isMatch),
+           "it was sent" + phone.Net().DescribeSent());
+}
+
+void Driver::Opened(const Line& line) {
+    std::vector<std::string>& opened = HeadlessDeviceServices::Get().openedUrls;
+    const auto isMatch = [&](const std::string& url) {
+        return url.find(line.Unquoted(0)) != std::string::npos;
+    };
+    Expect(phone.RunUntil([&] { return std::erase_if(opened, isMatch) > 0; }), "it never opened");
+}
+
+}  // namespace Ovlo::Drive

@@ -1,0 +1,132 @@
+#include "drive/Network.h"
+
+#include <algorithm>
+
+#include "engine/core/Crypto.h"
+#include "engine/core/Strings.h"
+#include "engine/device/Clock.h"
+
+namespace Ovlo::Drive {
+
+namespace {
+
+constexpr std::string_view API_ROOT = "/v1/api/";
+constexpr int HTTP_OK = 200;
+
+SentRequest Describe(const HttpRequest& request) {
+    SentRequest sent{request.method, request.url, "", {}};
+    const std::size_t root = request.url.find(API_ROOT);
+    if (root != std::string::npos && !request.form.empty()) {
+        sent.endpoint = request.url.substr(root + API_ROOT.size());
+        const std::string json = Crypto::FromBase64(request.form.front().data).value_or("");
+        sent.record = Value::FromJson(json).value_or(Value());
+    }
+    return sent;
+}
+
+/// What a server in good order says when it turns a request down.
+std::string Refusal(int status) {
+    return Value(Value::Map{{"is_enable_version", true},
+                            {"is_enable_bundle_version", true},
+                            {"is_enable_service_terms", true},
+                            {"retry", status},
+                            {"error_code", 20000},
+                            {"error_title", "エラー"},
+                            {"error_message", "うまく いきませんでした"}})
+        .ToJson();
+}
+
+}  // namespace
+
+std::optional<Fault> Fault::Parse(std::string_view kind, std::string path) {
+    static constexpr std::pair<std::string_view, Kind> NAMES[] = {
+        {"offline", Kind::Offline}, {"timeout", Kind::Timeout}, {"lost-answer", Kind::LostAnswer},
+        {"garbage", Kind::Garbage}, {"http:", Kind::Http},      {"status:", Kind::Status}};
+    for (const auto& [name, named] : NAMES) {
+        if (!name.ends_with(':') && kind == name) {
+            return Fault{named, 0, std::move(path)};
+        }
+        if (name.ends_with(':') && kind.starts_with(name)) {
+            if (const auto number = ParseInteger(kind.substr(name.size()))) {
+                return Fault{named, int(*number), std::move(path)};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool SentRequest::IsFor(std::string_view wanted) const {
+    return endpoint.empty() ? url.find(wanted) != std::string::npos : endpoint == wanted;
+}
+
+void Network::Start(const std::shared_ptr<HttpTransfer>& transfer) {
+    SentRequest request = Describe(transfer->request);
+    const std::optional<Fault> fault = TakeFault(request);
+    if (fault) {
+        spoiled.push_back({transfer, *fault, Clock::Get().SecondsSinceStartup()});
+    }
+    if (!fault || fault->ReachesServer()) {
+        sent.push_back(std::move(request));
+        real->Start(transfer);
+    }
+}
+
+void Network::Poll() {
+    real->Poll();
+    std::erase_if(spoiled, &Finish);
+}
+
+std::string Network::DescribeSent() const {
+    std::string text;
+    for (const SentRequest& request : sent) {
+        const bool isApi = !request.endpoint.empty();
+        text += "\n  " + (isApi ? request.endpoint + " " + request.record.ToJson() : request.url);
+    }
+    return text;
+}
+
+std::optional<Fault> Network::TakeFault(const SentRequest& request) {
+    const auto found = std::ranges::find_if(faults, [&](const Fault& fault) {
+        // A size request has no body to spoil, and the game takes its failure for "held already".
+        const bool isSkipped =
+            request.method == HttpRequest::Method::Head && fault.kind != Fault::Kind::Http;
+        return !isSkipped && (fault.path.empty() || request.IsFor(fault.path));
+    });
+    if (found == faults.end()) {
+        return std::nullopt;
+    }
+    Fault fault = std::move(*found);
+    faults.erase(found);
+    return fault;
+}
+
+bool Network::Finish(const Spoiled& exchange) {
+    const std::shared_ptr<HttpTransfer> transfer = exchange.transfer.lock();
+    if (!transfer) {
+        return true;
+    }
+    const double waited = Clock::Get().SecondsSinceStartup() - exchange.startedAt;
+    switch (exchange.fault.kind) {
+        case Fault::Kind::Timeout:
+            if (waited >= transfer->request.timeoutSeconds) {
+                transfer->Fail("timed out");
+            }
+            break;
+        case Fault::Kind::Offline:
+        case Fault::Kind::LostAnswer:
+            transfer->Fail("no connection");
+            break;
+        case Fault::Kind::Garbage:
+            transfer->Answer(HTTP_OK, transfer->body.substr(0, transfer->body.size() / 2) + "\xff");
+            break;
+        case Fault::Kind::Http:
+            transfer->Answer(exchange.fault.number, "");
+            break;
+        case Fault::Kind::Status:
+            transfer->Answer(HTTP_OK, Refusal(exchange.fault.number));
+            break;
+    }
+    return transfer->isDone;
+}
+
+}  // namespace Ovlo::Drive
