@@ -84,7 +84,8 @@ ApiBaseManager::ApiBaseManager(const std::string& domain, const std::string& api
 }
 
 NoCommunicationApiBaseManager::NoCommunicationApiBaseManager() : ApiBaseManager("", "", "") {
-    client = std::make_unique<NoCommunicationHTTPClient>(serializer, HTTPWebRequestClient::Headers());
+    client =
+        std::make_unique<NoCommunicationHTTPClient>(serializer, HTTPWebRequestClient::Headers());
 }
 
 std::shared_ptr<IApiManager> ApiManagerCache::Instance() {

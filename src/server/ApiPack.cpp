@@ -70,16 +70,16 @@ void ApiPackBase::APIRootDeserializer(const std::string& text, IApiManager& mng)
     StoredOrNew<ApiServiceData>()->Refresh(envelope, IsDateUpdate());
 
     switch (API_STATUS(envelope.retry)) {
-        case API_STATUS::SUCCESS:
-            return OnSuccess(envelope, mng);
-        case API_STATUS::ERROR_CONTROLLABLE:
-            return errorControllableCallBack(envelope.error_code, envelope.error_title,
-                                             envelope.error_message, mng);
-        case API_STATUS::ERROR_CANCEL_REQUEST:
-            return errorCancelCallBack(envelope.error_code, envelope.error_title,
-                                       envelope.error_message);
-        case API_STATUS::ERROR_TITLE_BACK:
-            return OnErrorTitleBack(envelope);
+    case API_STATUS::SUCCESS:
+        return OnSuccess(envelope, mng);
+    case API_STATUS::ERROR_CONTROLLABLE:
+        return errorControllableCallBack(envelope.error_code, envelope.error_title,
+                                         envelope.error_message, mng);
+    case API_STATUS::ERROR_CANCEL_REQUEST:
+        return errorCancelCallBack(envelope.error_code, envelope.error_title,
+                                   envelope.error_message);
+    case API_STATUS::ERROR_TITLE_BACK:
+        return OnErrorTitleBack(envelope);
     }
     OnIllegalAnswer(INTERNAL_ERROR_CODE::api_status_error);
 }

@@ -38,9 +38,9 @@ std::string EncryptAppId() {
                   Crypto::ToBase64(Crypto::EncryptAes128Cbc(uuid, key.hashKey, iv)),
                   Crypto::ToBase64(iv),
                   Crypto::ToBase64(Crypto::Sha512(uuid + deployment.app_id_suffix)),
-                  Crypto::ToBase64(key.indexKey),
-                  GetOSVersion(), GetApplicationVersion(), GetAssetBundleVersion(),
-                  WithoutBrackets(device.OperatingSystem()), WithoutBrackets(device.DeviceModel()));
+                  Crypto::ToBase64(key.indexKey), GetOSVersion(), GetApplicationVersion(),
+                  GetAssetBundleVersion(), WithoutBrackets(device.OperatingSystem()),
+                  WithoutBrackets(device.DeviceModel()));
 }
 
 std::string GetOSVersion() {

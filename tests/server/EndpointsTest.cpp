@@ -64,7 +64,8 @@ TEST_F(Endpoints, AnswersAboutOneShopLeaveTheOthersLines) {
     };
     const std::vector<PurchaseItemList> basket{{1, 1}};
     Call<ApiShopItemList>(R"({"shop_get_object_info": [{"shop_id": 2}, {"shop_id": 3}]})");
-    Call<ApiShopPurchase>(R"({"shop_get_object_info": [{"shop_id": 3}, {"shop_id": 3}]})", 3, basket);
+    Call<ApiShopPurchase>(R"({"shop_get_object_info": [{"shop_id": 3}, {"shop_id": 3}]})", 3,
+                          basket);
     Call<ApiShopPurchase>("{}", 2, basket);
     Call<ApiVideoAdFromShop>(R"({"shop_get_object_info": [{}, {}, {}],
         "shop_get_shop_info": {"id": 101, "close_date": "2026-05-01 09:30:00"}})");
@@ -108,10 +109,12 @@ TEST_F(Endpoints, OnlyATransferThatRanChangesTheLocalPlayer) {
 
 TEST_F(Endpoints, ADeviceThatIsRegisteredAlreadyStartsAfresh) {
     const std::string uuid = UserPrefs::Instance()->GetOrCreateUUId();
-    Exchange(std::make_shared<ApiUserRegister>("a"), Envelope("", R"({"retry":1,"error_code":30002})"));
+    Exchange(std::make_shared<ApiUserRegister>("a"),
+             Envelope("", R"({"retry":1,"error_code":30002})"));
     EXPECT_EQ(UserPrefs::Instance()->GetOrCreateUUId(), uuid);
 
-    Exchange(std::make_shared<ApiUserRegister>("a"), Envelope("", R"({"retry":1,"error_code":30001})"));
+    Exchange(std::make_shared<ApiUserRegister>("a"),
+             Envelope("", R"({"retry":1,"error_code":30001})"));
     EXPECT_NE(UserPrefs::Instance()->GetOrCreateUUId(), uuid);
 }
 

@@ -35,9 +35,7 @@ protected:
         return pack;
     }
 
-    Ref<ErrorTextWindow> Dialog() const {
-        return windows->GetWindow<ErrorTextWindow>();
-    }
+    Ref<ErrorTextWindow> Dialog() const { return windows->GetWindow<ErrorTextWindow>(); }
     ErrorTextWindowParam& DialogPara() const {
         return dynamic_cast<ErrorTextWindowParam&>(*Dialog()->Parameter());
     }
@@ -72,8 +70,10 @@ std::vector<Failure> Failures() {
     const std::string told = "Title|Message|20000";
     const auto with = [](const char* changes) { return Envelope("{}", changes); };
     return {
-        {"Offline", 0, "", "通信エラー|通信環境をご確認ください\n再接続しますか？|1", ToRetryOrTitle},
-        {"Http408", 408, "", "タイムアウト|タイムアウトしました\n再接続しますか？|2", ToRetryOrTitle},
+        {"Offline", 0, "", "通信エラー|通信環境をご確認ください\n再接続しますか？|1",
+         ToRetryOrTitle},
+        {"Http408", 408, "", "タイムアウト|タイムアウトしました\n再接続しますか？|2",
+         ToRetryOrTitle},
         {"Http500", 500, with("{}"), "通信エラー|再接続しますか？|3", ToRetryOrTitle},
         {"Empty", 200, "", illegal + "0", ToTitle},
         {"Redirected", 302, "<html>", illegal + "0", ToTitle},
@@ -91,8 +91,10 @@ std::vector<Failure> Failures() {
         {"NoFlags", 200, "{}", "||0", ToTitle},
         {"Terms", 200, with(R"({"is_enable_service_terms": false, "error_code": 99994})"),
          "Title|Message|0", ToTitle},
-        {"Closed", 200, with(R"({"is_app_close": true, "is_enable_version": false})"), told, ToTitle},
-        {"Maintenance", 200, with(R"({"app_maintenance": {"android": {"flag": 1, "text": "Soon"}}})"),
+        {"Closed", 200, with(R"({"is_app_close": true, "is_enable_version": false})"), told,
+         ToTitle},
+        {"Maintenance", 200,
+         with(R"({"app_maintenance": {"android": {"flag": 1, "text": "Soon"}}})"),
          "Title|Soon|20000", ToTitle},
         {"OldGame", 200, with(R"({"is_enable_version": false, "is_enable_bundle_version": false})"),
          told, ToStore},
@@ -107,9 +109,10 @@ TEST_F(Pipeline, IllTypedKeysKeepTheirDefaults) {
     const auto pack = std::make_shared<ApiFieldLogin>();
     std::optional<ApiFieldLogin::ResponseData> got;
     pack->SetResponseCallBack([&](const auto& answer) { got = answer; });
-    Exchange(pack, Envelope(R"({"user_get_info": 7, "field_get_area_info": [3, {"area_id": 1e99}],
+    Exchange(pack,
+             Envelope(R"({"user_get_info": 7, "field_get_area_info": [3, {"area_id": 1e99}],
                                 "login_get_bonus": {}, "present_get_footer_badge": "9"})",
-                            R"({"server_date_time": [], "app_maintenance": {"ios": {"flag": 1}}})"));
+                      R"({"server_date_time": [], "app_maintenance": {"ios": {"flag": 1}}})"));
 
     EXPECT_EQ(got.value().user_get_info->coin, 0);
     EXPECT_EQ(got->field_get_area_info.at(1)->area_id, 0);

@@ -43,12 +43,19 @@ Driver::Driver(const GameOptions& options)
 
 Driver::Command Driver::FindCommand(const std::string& name) {
     static const std::map<std::string, Command> commands = {
-        {"tap", &Driver::Tap},     {"tap-at", &Driver::TapAt},  {"drag", &Driver::Drag},
-        {"type", &Driver::Type},   {"pick", &Driver::Pick},     {"back", &Driver::Back},
-        {"pause", &Driver::Pause}, {"resume", &Driver::Resume}, {"wait", &Driver::Wait},
-        {"gone", &Driver::Gone},   {"absent", &Driver::Absent}, {"scene", &Driver::Scene},
-        {"quits", &Driver::Quits}, {"run", &Driver::Run},       {"shot", &Driver::Shot},
-        {"tree", &Driver::Tree},   {"stats", &Driver::Stats}, {"player", &Driver::Player}, {"arrange", &Driver::Arrange}, {"service", &Driver::SetService}, {"skip", &Driver::Skip}, {"restart", &Driver::Restart}, {"fault", &Driver::Spoil}, {"sent", &Driver::Sent}, {"unsent", &Driver::Unsent}, {"opened", &Driver::Opened},
+        {"tap", &Driver::Tap},         {"tap-at", &Driver::TapAt},
+        {"drag", &Driver::Drag},       {"type", &Driver::Type},
+        {"pick", &Driver::Pick},       {"back", &Driver::Back},
+        {"pause", &Driver::Pause},     {"resume", &Driver::Resume},
+        {"wait", &Driver::Wait},       {"gone", &Driver::Gone},
+        {"absent", &Driver::Absent},   {"scene", &Driver::Scene},
+        {"quits", &Driver::Quits},     {"run", &Driver::Run},
+        {"shot", &Driver::Shot},       {"tree", &Driver::Tree},
+        {"stats", &Driver::Stats},     {"player", &Driver::Player},
+        {"arrange", &Driver::Arrange}, {"service", &Driver::SetService},
+        {"skip", &Driver::Skip},       {"restart", &Driver::Restart},
+        {"fault", &Driver::Spoil},     {"sent", &Driver::Sent},
+        {"unsent", &Driver::Unsent},   {"opened", &Driver::Opened},
     };
     Expect(commands.contains(name), "there is no such command");
     return commands.at(name);

@@ -12,9 +12,8 @@ namespace Ovlo::Drive {
 namespace {
 
 bool Holds(const Value& record, const Value& wanted) {
-    return std::ranges::all_of(wanted.Entries(), [&](const auto& entry) {
-        return record[entry.first] == entry.second;
-    });
+    return std::ranges::all_of(
+        wanted.Entries(), [&](const auto& entry) { return record[entry.first] == entry.second; });
 }
 
 }  // namespace
@@ -55,7 +54,8 @@ void Driver::Spoil(const Line& line) {
 }
 
 void Driver::Sent(const Line& line) {
-    const std::optional<Value> wanted = Value::FromJson(line.words.size() > 1 ? line.Rest(1) : "{}");
+    const std::optional<Value> wanted =
+        Value::FromJson(line.words.size() > 1 ? line.Rest(1) : "{}");
     Expect(wanted && wanted->IsMap(), "the record is not a JSON object");
     std::vector<SentRequest>& sent = phone.Net().sent;
     const auto findMatch = [&] {

@@ -107,24 +107,24 @@ bool Network::Finish(const Spoiled& exchange) {
     }
     const double waited = Clock::Get().SecondsSinceStartup() - exchange.startedAt;
     switch (exchange.fault.kind) {
-        case Fault::Kind::Timeout:
-            if (waited >= transfer->request.timeoutSeconds) {
-                transfer->Fail("timed out");
-            }
-            break;
-        case Fault::Kind::Offline:
-        case Fault::Kind::LostAnswer:
-            transfer->Fail("no connection");
-            break;
-        case Fault::Kind::Garbage:
-            transfer->Answer(HTTP_OK, transfer->body.substr(0, transfer->body.size() / 2) + "\xff");
-            break;
-        case Fault::Kind::Http:
-            transfer->Answer(exchange.fault.number, "");
-            break;
-        case Fault::Kind::Status:
-            transfer->Answer(HTTP_OK, Refusal(exchange.fault.number));
-            break;
+    case Fault::Kind::Timeout:
+        if (waited >= transfer->request.timeoutSeconds) {
+            transfer->Fail("timed out");
+        }
+        break;
+    case Fault::Kind::Offline:
+    case Fault::Kind::LostAnswer:
+        transfer->Fail("no connection");
+        break;
+    case Fault::Kind::Garbage:
+        transfer->Answer(HTTP_OK, transfer->body.substr(0, transfer->body.size() / 2) + "\xff");
+        break;
+    case Fault::Kind::Http:
+        transfer->Answer(exchange.fault.number, "");
+        break;
+    case Fault::Kind::Status:
+        transfer->Answer(HTTP_OK, Refusal(exchange.fault.number));
+        break;
     }
     return transfer->isDone;
 }

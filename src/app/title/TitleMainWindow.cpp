@@ -1,9 +1,26 @@
 #include "app/title/TitleMainWindow.h"
 
+#include "app/title/TermsOfServiceWindow.h"
+#include "content/AssetBundleManager.h"
+#include "engine/core/Scheduler.h"
 #include "engine/scene/ComponentType.h"
+#include "foundation/DataStore.h"
+#include "foundation/SceneControl.h"
+#include "model/player/UserPrefs.h"
+#include "server/ApiManager.h"
+#include "server/ApiMessage.h"
+#include "server/AttributionEventSender.h"
+#include "server/ServerSwitching.h"
+#include "server/endpoints/ServiceEndpoints.h"
+#include "server/endpoints/UserEndpoints.h"
 #include "sound/SoundManager.h"
 
 namespace Ovlo {
+
+namespace {
+/// What a new player is called until the tutorial asks.
+constexpr char FIRST_NAME[] = "あなた";
+}  // namespace
 
 const RegisterComponents<TitleMainWindow, TitleMainWindowView> registered;
 
@@ -13,14 +30,127 @@ void TitleMainWindowView::OnOpenBeforAni(WindowParameter& p) {
 }
 
 void TitleMainWindow::SettingView() {
-    // PENDING(client): the road to the field, the menu and the user id.
+    View().OnGoFieldEvent = [this] { ServerSwitching::Switch(Then(&TitleMainWindow::TapStart)); };
+    View().OnClickMenuListener = [this] { OpenTitleMenu(); };
     View().AppVersionChanged(Application::Info().version);
+    if (const auto player = UserPrefs::Instance()) {
+        player->CryptId().Subscribe(this, [this](const auto& id) { View().CryptIdChanged(id); });
+    }
 }
 
 void TitleMainWindow::OnOpenAniEnd(WindowParameter& p) {
     WindowBase::OnOpenAniEnd(p);
+    AttributionEventSender::Instance();
     SoundManager::Instance()->PreloadLocal();
     SoundManager::Instance()->PlayBGM(BGM::Title, 0);
+    if (Para().IsAutoGoField) {
+        AutoGo();
+    }
+}
+
+void TitleMainWindow::AutoGo() {
+    StopAutoGo();
+    disposable = Timer::After(this, WAIT_TIME_ON_AUTO, [this] { GoField(); });
+}
+
+void TitleMainWindow::TapStart() {
+    View().GetBtnTap().SetActive(false);
+    if (UserPrefs::Instance()->UserCreated()) {
+        return GoField();
+    }
+    AskConsent(false, &TitleMainWindow::UserRegister);
+}
+
+void TitleMainWindow::UserRegister() {
+    const auto pack = std::make_shared<ApiUserRegister>(FIRST_NAME);
+    pack->SetResponseCallBack([goField = Then(&TitleMainWindow::GoField)](const auto& answer) {
+        UserPrefs::Instance()->CreateUser(answer.user_get_info.crypted_user_id);
+        goField();
+    });
+    Send(pack);
+}
+
+void TitleMainWindow::GoField() {
+    const auto pack = std::make_shared<ApiServiceStatusCheck>();
+    pack->SetResponseCallBack([self = Ref(this)](const auto&) {
+        if (!self) {
+            return;
+        }
+        if (Stored<ApiServiceData>()->is_enable_service_terms) {
+            return self->UpdateAssetBundle();
+        }
+        self->AskConsent(true, &TitleMainWindow::UpdateTerms);
+    });
+    Send(pack);
+}
+
+void TitleMainWindow::UpdateTerms() {
+    const auto pack = std::make_shared<ApiServiceTermsUpdate>();
+    pack->SetResponseCallBack(
+        [goOn = Then(&TitleMainWindow::UpdateAssetBundle)](const auto&) { goOn(); });
+    Send(pack);
+}
+
+void TitleMainWindow::UpdateAssetBundle() {
+    if (UserPrefs::IsTutorial()) {
+        StartRoutine(OpenFieldOnTutorial());
+        return;
+    }
+    AssetBundleManager::Instance()->PrepareAssetBunles(nullptr, Then(&TitleMainWindow::OnOpenField),
+                                                       Then(&TitleMainWindow::OnOpenLoadingWindow));
+}
+
+Routine TitleMainWindow::OpenFieldOnTutorial() {
+    const Ref<AssetBundleManager> bundles = AssetBundleManager::Instance();
+    baseUIManager->ShowLoadingIcon(true);
+    bundles->InitOnTutorial();
+    co_await WaitUntil([&] { return bundles->NowState() == AssetBundleManager::State::Success; });
+    baseUIManager->ShowLoadingIcon(false);
+    OnOpenField();
+}
+
+void TitleMainWindow::OnOpenLoadingWindow() {
+    const auto para = std::make_shared<WindowParameter>();
+    para->IsOpenCloseAniWithFade = true;
+    para->OnOpen = Then(&TitleMainWindow::CloseWindow);
+    baseUIManager->Open("LoadingWindow", para);
+}
+
+void TitleMainWindow::OnOpenField() {
+    baseUIManager->FadeIn([windows = baseUIManager] {
+        windows->ClearStandByWindow();
+        SceneControl::Instance()->ChangeScene(SceneID::Field);
+    });
+}
+
+void TitleMainWindow::OpenTitleMenu() {
+    const auto para = std::make_shared<WindowParameter>();
+    para->OnClose = Then(&TitleMainWindow::ShowStartArea);
+    // PENDING(menus): Open<TitleMenuWindow>.
+    if (baseUIManager->Open("TitleMenuWindow", para)) {
+        View().GetBtnTap().SetActive(false);
+    }
+}
+
+void TitleMainWindow::AskConsent(bool reTerms, void (TitleMainWindow::*onAgree)()) {
+    baseUIManager->Open<TermsOfServiceWindow>(std::make_shared<TermsOfServiceWindowPara>(
+        Then(onAgree), Then(&TitleMainWindow::ShowStartArea), reTerms));
+}
+
+void TitleMainWindow::Send(const std::shared_ptr<ApiPackBase>& pack) {
+    pack->SetErrorCancelCallBack([turnBack = Then(&TitleMainWindow::ShowStartArea)](
+                                     int code, const auto& title, const auto& message) {
+        ApiMessage::ErrorCancelHandring(code, title, message, turnBack);
+    });
+    ApiManagerCache::Instance()->Request(pack);
+}
+
+NoParameterDel TitleMainWindow::Then(void (TitleMainWindow::*step)()) {
+    return [self = Ref(this), step] {
+        if (self) {
+            ((*self).*step)();
+        }
+    };
 }
 
 }  // namespace Ovlo

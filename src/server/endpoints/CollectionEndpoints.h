@@ -35,7 +35,8 @@ struct ApiAlbumFarstWatchingResponse : ApiResponseParam {
 };
 
 /// Clears the "new" mark of a character or of its treasure.
-class ApiAlbumFarstWatching : public ApiPack<ApiAlbumFarstWatchingRequest, ApiAlbumFarstWatchingResponse> {
+class ApiAlbumFarstWatching
+    : public ApiPack<ApiAlbumFarstWatchingRequest, ApiAlbumFarstWatchingResponse> {
 public:
     enum class AlbumType { Chara = 1, Treasure };
 

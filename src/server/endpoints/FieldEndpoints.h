@@ -15,7 +15,8 @@ struct FooterBadges {
     bool shop_get_footer_badge = false;
     bool album_get_footer_badge = false;
 
-    OVLO_DESCRIBE(FooterBadges, (), present_get_footer_badge, shop_get_footer_badge, album_get_footer_badge)
+    OVLO_DESCRIBE(FooterBadges, (), present_get_footer_badge, shop_get_footer_badge,
+                  album_get_footer_badge)
 };
 
 struct FieldLoginRequestData : ApiRequestParam {
@@ -38,7 +39,10 @@ struct FieldLoginResponseData : ApiResponseParam, FooterBadges {
     ShopLines shop_get_object_info;
     std::vector<int> guide_get_history;
 
-    OVLO_DESCRIBE(FieldLoginResponseData, (FooterBadges), news_get_popup, ad_get_touch_info, ad_get_cooking_release, ad_get_cooking_info, login_get_bonus, field_get_area_info, field_get_cooking_info, user_get_object_info, user_get_info, shop_get_object_info, guide_get_history)
+    OVLO_DESCRIBE(FieldLoginResponseData, (FooterBadges), news_get_popup, ad_get_touch_info,
+                  ad_get_cooking_release, ad_get_cooking_info, login_get_bonus, field_get_area_info,
+                  field_get_cooking_info, user_get_object_info, user_get_info, shop_get_object_info,
+                  guide_get_history)
 };
 
 /// Logs in to the field. It stores the rice ball's video flags and the guides seen; the rest is
@@ -58,7 +62,8 @@ struct FieldReloadResponseData : ApiResponseParam, FooterBadges {
     AreaList field_get_area_info;
     CookingList field_get_cooking_info;
 
-    OVLO_DESCRIBE(FieldReloadResponseData, (FooterBadges), ad_get_touch_info, field_get_area_info, field_get_cooking_info)
+    OVLO_DESCRIBE(FieldReloadResponseData, (FooterBadges), ad_get_touch_info, field_get_area_info,
+                  field_get_cooking_info)
 };
 
 /// Fetches the field again. It stores nothing.
@@ -81,7 +86,8 @@ struct ApiTutorialInfoResponse : ApiResponseParam {
     ShopLines shop_get_object_info;
     bool ad_get_cooking_release = false;
 
-    OVLO_DESCRIBE(ApiTutorialInfoResponse, (), field_get_area_info, field_get_cooking_info, user_get_object_info, user_get_info, shop_get_object_info, ad_get_cooking_release)
+    OVLO_DESCRIBE(ApiTutorialInfoResponse, (), field_get_area_info, field_get_cooking_info,
+                  user_get_object_info, user_get_info, shop_get_object_info, ad_get_cooking_release)
 };
 
 /// Stands in for the login during the tutorial. It stores only the rice ball's video flags.
@@ -109,7 +115,8 @@ struct ApiSetGoodsResponseData : ApiResponseParam {
     AreaList field_get_area_info;
     CookingList field_get_cooking_info;
 
-    OVLO_DESCRIBE(ApiSetGoodsResponseData, (), goods_set, field_get_area_info, field_get_cooking_info)
+    OVLO_DESCRIBE(ApiSetGoodsResponseData, (), goods_set, field_get_area_info,
+                  field_get_cooking_info)
 };
 
 /// Puts goods on a slot. It stores nothing.
@@ -133,7 +140,8 @@ struct ApiResetGoodsResponse : ApiResponseParam {
     AreaList field_get_area_info;
     CookingList field_get_cooking_info;
 
-    OVLO_DESCRIBE(ApiResetGoodsResponse, (), goods_reset, field_get_area_info, field_get_cooking_info)
+    OVLO_DESCRIBE(ApiResetGoodsResponse, (), goods_reset, field_get_area_info,
+                  field_get_cooking_info)
 };
 
 /// Puts away the goods of one slot, or of all, and stores the field.
@@ -164,7 +172,8 @@ struct MakeDishRequestData : ApiRequestParam {
     bool is_ad_watch = false;
     std::string token = NewRequestToken();
 
-    OVLO_DESCRIBE(MakeDishRequestData, (), field_id, recipe_id, shop_id, item_list, is_ad_watch, token)
+    OVLO_DESCRIBE(MakeDishRequestData, (), field_id, recipe_id, shop_id, item_list, is_ad_watch,
+                  token)
 };
 
 struct MakeDishResponseData : ApiResponseParam, FooterBadges {
@@ -176,7 +185,9 @@ struct MakeDishResponseData : ApiResponseParam, FooterBadges {
     AreaList field_get_area_info;
     CookingList field_get_cooking_info;
 
-    OVLO_DESCRIBE(MakeDishResponseData, (FooterBadges), shop_purchase_item, cooking_create, ad_get_cooking_release, ad_get_cooking_info, ad_get_touch_info, field_get_area_info, field_get_cooking_info)
+    OVLO_DESCRIBE(MakeDishResponseData, (FooterBadges), shop_purchase_item, cooking_create,
+                  ad_get_cooking_release, ad_get_cooking_info, ad_get_touch_info,
+                  field_get_area_info, field_get_cooking_info)
 };
 
 /// Cooks a dish and sets it out. It stores the holdings, the field and the video flags.
@@ -204,7 +215,8 @@ struct IntaractiveRequestData : ApiRequestParam {
     int question_kind = 0;
     std::string token = NewRequestToken();
 
-    OVLO_DESCRIBE(IntaractiveRequestData, (), field_id, area_id, chara_id, question_id, question_kind, token)
+    OVLO_DESCRIBE(IntaractiveRequestData, (), field_id, area_id, chara_id, question_id,
+                  question_kind, token)
 };
 
 struct IntaractiveResponseData : ApiResponseParam {
@@ -230,11 +242,13 @@ struct IntaractiveWithAdsResponseData : IntaractiveResponseData {
     bool ad_touch_update = false;
     bool ad_get_touch_info = false;
 
-    OVLO_DESCRIBE(IntaractiveWithAdsResponseData, (IntaractiveResponseData), ad_touch_update, ad_get_touch_info)
+    OVLO_DESCRIBE(IntaractiveWithAdsResponseData, (IntaractiveResponseData), ad_touch_update,
+                  ad_get_touch_info)
 };
 
 /// The same for a tap whose video has been watched.
-class ApiIntaractiveWithAds : public ApiPack<IntaractiveRequestData, IntaractiveWithAdsResponseData> {
+class ApiIntaractiveWithAds
+    : public ApiPack<IntaractiveRequestData, IntaractiveWithAdsResponseData> {
 public:
     explicit ApiIntaractiveWithAds(const FieldAreaInfo& info) : ApiPack(RequestData(info)) {}
 

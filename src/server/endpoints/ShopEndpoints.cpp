@@ -55,8 +55,8 @@ void ApiInventoryList::APIDataCache(const ResponseData& response) {
 void ApiUserObject::APIDataCache(const ResponseData& response) {
     ItemManager::Instance()->UpdateItemData(response.user_get_object_info);
     const auto answered =
-        std::make_shared<ShopInfos>(ShopVideoAdInfo(), ShopOpenInfo(), response.shop_get_object_info,
-                                    response.shop_get_recipe_info);
+        std::make_shared<ShopInfos>(ShopVideoAdInfo(), ShopOpenInfo(),
+                                    response.shop_get_object_info, response.shop_get_recipe_info);
     const auto shops = Stored<ShopInfos>();
     if (!shops) {
         return Store(answered);

@@ -39,7 +39,8 @@ struct ApiShopItemListResponse : ApiResponseParam {
     RecipeLines shop_get_recipe_info;
     std::vector<ShopGetTabBadge> shop_get_tab_badge;
 
-    OVLO_DESCRIBE(ApiShopItemListResponse, (), ad_get_shop_info, shop_get_shop_info, shop_get_object_info, shop_get_recipe_info, shop_get_tab_badge)
+    OVLO_DESCRIBE(ApiShopItemListResponse, (), ad_get_shop_info, shop_get_shop_info,
+                  shop_get_object_info, shop_get_recipe_info, shop_get_tab_badge)
 };
 
 /// Fetches the lineup of all shops, or of one, and stores it as `ShopInfos`.
@@ -67,7 +68,8 @@ struct ShopPurchaseResponseData : ApiResponseParam {
     std::optional<ShopOpenInfo> shop_get_shop_info;
     ShopLines shop_get_object_info;
 
-    OVLO_DESCRIBE(ShopPurchaseResponseData, (), shop_purchase_item, shop_get_shop_info, shop_get_object_info)
+    OVLO_DESCRIBE(ShopPurchaseResponseData, (), shop_purchase_item, shop_get_shop_info,
+                  shop_get_object_info)
 };
 
 /// Buys from one shop, and stores the holdings and that shop's new lines.
@@ -124,7 +126,8 @@ struct ApiInventoryListResponse : ApiResponseParam {
     ShopLines shop_get_object_info;
     RecipeLines shop_get_recipe_info;
 
-    OVLO_DESCRIBE(ApiInventoryListResponse, (), user_get_goods_info, user_get_material_info, shop_get_object_info, shop_get_recipe_info)
+    OVLO_DESCRIBE(ApiInventoryListResponse, (), user_get_goods_info, user_get_material_info,
+                  shop_get_object_info, shop_get_recipe_info)
 };
 
 /// Fetches and stores what the inventory shows. Its lineup replaces the stored one, secret shop
@@ -144,7 +147,8 @@ struct ApiUserObjectResponse : ApiResponseParam {
     ShopLines shop_get_object_info;
     RecipeLines shop_get_recipe_info;
 
-    OVLO_DESCRIBE(ApiUserObjectResponse, (), user_get_object_info, shop_get_object_info, shop_get_recipe_info)
+    OVLO_DESCRIBE(ApiUserObjectResponse, (), user_get_object_info, shop_get_object_info,
+                  shop_get_recipe_info)
 };
 
 /// Fetches all holdings, and merges its lineup into the stored one.
@@ -169,7 +173,8 @@ struct ApiVideoAdFromShopResponse : ApiResponseParam {
     std::optional<ShopOpenInfo> shop_get_shop_info;
     ShopLines shop_get_object_info;
 
-    OVLO_DESCRIBE(ApiVideoAdFromShopResponse, (), ad_shop_update, shop_get_shop_info, shop_get_object_info)
+    OVLO_DESCRIBE(ApiVideoAdFromShopResponse, (), ad_shop_update, shop_get_shop_info,
+                  shop_get_object_info)
 };
 
 /// Reports the video that opens the secret shop, and stores that shop's lines.

@@ -16,7 +16,8 @@ struct UserGetUserInfo : BaseData {
     int free_credit = 0;
     std::string login_date;
 
-    OVLO_DESCRIBE(UserGetUserInfo, (), user_id, crypted_user_id, name, name_type, coin, credit, free_credit, login_date)
+    OVLO_DESCRIBE(UserGetUserInfo, (), user_id, crypted_user_id, name, name_type, coin, credit,
+                  free_credit, login_date)
 };
 
 struct ApiUserRegisterRequestData : ApiRequestParam {
@@ -99,7 +100,8 @@ struct ApiTransferRegisterResponse : ApiResponseParam {
 };
 
 /// Sets the password with which another device can take the account over.
-class ApiTransferRegister : public ApiPack<ApiTransferRegisterRequest, ApiTransferRegisterResponse> {
+class ApiTransferRegister
+    : public ApiPack<ApiTransferRegisterRequest, ApiTransferRegisterResponse> {
 public:
     explicit ApiTransferRegister(std::string pass) : ApiPack({{}, std::move(pass)}) {}
 
