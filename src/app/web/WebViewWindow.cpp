@@ -6,10 +6,15 @@
 #include "engine/net/Url.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/web/WebView.h"
+#include "model/Deployment.h"
+#include "server/RequestHeaders.h"
 
 namespace Ovlo {
 
 const RegisterComponents<WebViewWindow, WebViewSecWindow, WebViewWindowView> registered;
+
+WebViewWindowPara::WebViewWindowPara()
+    : WebViewWindowPara("テスト", Deployment::Current().Setting("test_page")) {}
 
 std::shared_ptr<WebViewWindowPara> ServerUrlConfig::GetWebViewParameter(WebViewPage page) {
     const std::string title = GetWebViewTitle(page);
@@ -60,6 +65,10 @@ void WebViewWindow::ShowWebView() {
     m_WebView->Init(&CallbackFromWebView,
                     [this](const std::string& msg) { UpdateCurrentUrl(msg); });
     m_WebView->SetMargins(int(margin.left), int(margin.top), int(margin.right), int(margin.bottom));
+    AppIdHeaderParam appId;
+    appId.Init();
+    m_WebView->AddCustomHeader(ServerUrlConfig::DomainUrl(ServerType::Service), appId.valueName,
+                               appId.cacheHeaderValue);
     ReLoad();
 }
 

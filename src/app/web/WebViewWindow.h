@@ -9,7 +9,8 @@ namespace Ovlo {
 class WebView;
 
 struct WebViewWindowPara : WindowParameter {
-    WebViewWindowPara() = default;
+    /// The deployment's "test_page", if it has one.
+    WebViewWindowPara();
     WebViewWindowPara(std::string title, std::string url)
         : Title(std::move(title)), Url(std::move(url)) {}
 
