@@ -13,13 +13,15 @@ namespace {
 
 class WebViewWindowTest : public WindowTest {
 protected:
-    WebViewWindowTest() : WindowTest([](Ports& ports) { ports.http = std::make_unique<FakeHttp>(); }) {
+    WebViewWindowTest()
+        : WindowTest([](Ports& ports) { ports.http = std::make_unique<FakeHttp>(); }) {
         Deployment::Current() = Deployment::Parse(TestDeployment().ToJson());
     }
 
     /// Opens a page that is one big link, and taps it.
     void Follow(std::shared_ptr<WebViewWindowPara> para, const std::string& attributes) {
-        const std::string html = "<a style='display: block; height: 2000px' " + attributes + "></a>";
+        const std::string html =
+            "<a style='display: block; height: 2000px' " + attributes + "></a>";
         http.serve = [html](HttpTransfer& transfer) { transfer.Answer(200, html); };
         const Ref<WebViewWindow> window = windows->Open<WebViewWindow>(para);
         Step(2);

@@ -87,7 +87,9 @@ private:
 
 TEST_F(WebViewTest, WrapsJapaneseWithinItsMarginsAndFetchesPictures) {
     site["http://home/dot.png"] = Bitmap(40, 20, {}).ToPng();
-    Open("<p>あいうえおかきくけこさし。すせ そたちつてとなに</p><script>x()</script><img src='dot.png'>");
+    Open(
+        "<p>あいうえおかきくけこさし。すせ そたちつてとなに</p><script>x()</script><img "
+        "src='dot.png'>");
     EXPECT_THAT(Lines(), ElementsAre("あいうえおかきくけこさ", "し。すせ", "そたちつてとなに"));
     EXPECT_EQ(view->Owner().FindDescendant("Picture")->Size(), Vec2(40, 20));
     EXPECT_EQ(CenterOf(view->Owner()), Vec2(300, 717));

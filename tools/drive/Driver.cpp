@@ -54,8 +54,9 @@ Driver::Command Driver::FindCommand(const std::string& name) {
         {"stats", &Driver::Stats},     {"player", &Driver::Player},
         {"arrange", &Driver::Arrange}, {"service", &Driver::SetService},
         {"skip", &Driver::Skip},       {"restart", &Driver::Restart},
-        {"fault", &Driver::Spoil},     {"sent", &Driver::Sent},
-        {"unsent", &Driver::Unsent},   {"opened", &Driver::Opened},
+        {"evict", &Driver::Evict},     {"fault", &Driver::Spoil},
+        {"sent", &Driver::Sent},       {"unsent", &Driver::Unsent},
+        {"opened", &Driver::Opened},
     };
     Expect(commands.contains(name), "there is no such command");
     return commands.at(name);

@@ -49,6 +49,7 @@ private:
     void SetService(const Line& line);
     void Skip(const Line& line);
     void Restart(const Line& line);
+    void Evict(const Line& line);
     void Spoil(const Line& line);
     void Sent(const Line& line);
     void Unsent(const Line& line);

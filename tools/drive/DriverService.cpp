@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "content/AssetBundleManager.h"
 #include "drive/Driver.h"
 #include "drive/Failure.h"
+#include "engine/bundles/BundleCache.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 
@@ -45,6 +47,14 @@ void Driver::Skip(const Line& line) {
 
 void Driver::Restart(const Line&) {
     phone.Restart();
+}
+
+void Driver::Evict(const Line& line) {
+    if (line.Word(0) == "all") {
+        AssetBundleManager::Instance()->CacheClear();
+    } else {
+        BundleCache::Get().ClearAllVersions({ToLower(line.Word(0)), ""});
+    }
 }
 
 void Driver::Spoil(const Line& line) {

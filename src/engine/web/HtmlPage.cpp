@@ -60,7 +60,8 @@ std::string WithoutExcessTags(const std::string& html) {
 std::vector<bool> FindPhraseBreaks(std::u32string_view text) {
     std::vector<bool> mayBreak = FindLineBreaks(text);
     for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find_first_of(U" \n、。", start), text.size() - 1) + 1;
+        const std::size_t end =
+            std::min(text.find_first_of(U" \n、。", start), text.size() - 1) + 1;
         for (std::size_t i = start + 1; i < end && end - start <= LONGEST_PHRASE; ++i) {
             mayBreak[i] = false;
         }
