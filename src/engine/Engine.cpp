@@ -83,7 +83,9 @@ void Engine::WaitForFrame() {
     if (isPaused && !subsystems->input.HasQueuedEvents()) {
         ports.display->WaitForInput(PAUSED_POLL_SECONDS);
     }
-    const double due = lastFrameAt + 1.0 / std::max(1, Application::TargetFrameRate());
+    // A scene that is on its way does not wait for the frame rate.
+    const bool isHurried = subsystems->world.IsLoading() && !isPaused;
+    const double due = lastFrameAt + (isHurried ? 0 : 1.0 / std::max(1, Application::TargetFrameRate()));
     const double now = ports.clock->SecondsSinceStartup();
     if (now < due) {
         ports.clock->Sleep(due - now);
