@@ -85,7 +85,8 @@ void Engine::WaitForFrame() {
     }
     // A scene that is on its way does not wait for the frame rate.
     const bool isHurried = subsystems->world.IsLoading() && !isPaused;
-    const double due = lastFrameAt + (isHurried ? 0 : 1.0 / std::max(1, Application::TargetFrameRate()));
+    const double due =
+        lastFrameAt + (isHurried ? 0 : 1.0 / std::max(1, Application::TargetFrameRate()));
     const double now = ports.clock->SecondsSinceStartup();
     if (now < due) {
         ports.clock->Sleep(due - now);

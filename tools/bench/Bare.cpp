@@ -10,8 +10,8 @@ int main(int count, char** arguments) {
         std::fputs("usage, on a display: ovlo-bare PICTURE\n", stderr);
         return 2;
     }
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 750,
-                                          1334, SDL_WINDOW_OPENGL);
+    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          750, 1334, SDL_WINDOW_OPENGL);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
     SDL_Texture* picture = IMG_LoadTexture(renderer, arguments[1]);
     const bool isDrawn = SDL_RenderCopy(renderer, picture, nullptr, nullptr) == 0;

@@ -32,7 +32,8 @@ constexpr const char* SPRITE = R"({
     "SpriteRenderer": {"sprite": "art/kit/knob"},
     "Animator": {"default": "Wobble", "states": {"Wobble": {"loop": true, "tracks": {
         "y": {"0": 0, "0.5": 0.2, "1": 0}, "rotation": {"0": -9, "0.5": 9, "1": -9}}}}}})";
-constexpr const char* LABEL = R"({"size": [300, 60], "Label": {"text": "のこり<color=red>42</color>分"}})";
+constexpr const char* LABEL =
+    R"({"size": [300, 60], "Label": {"text": "のこり<color=red>42</color>分"}})";
 
 Ref<GameObject> Make(const char* json, Vec2 reach, Ref<GameObject> parent = {}) {
     Value node = *Value::FromJson(json);

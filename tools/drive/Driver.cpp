@@ -6,12 +6,14 @@
 #include <utility>
 
 #include "drive/Failure.h"
+#include "drive/Monkey.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/InputField.h"
+#include "foundation/ExUtility.h"
 
 namespace Ovlo::Drive {
 
@@ -37,9 +39,10 @@ Ref<T> ControlOf(const Sighting& sighting) {
 
 }  // namespace
 
-Driver::Driver(const GameOptions& options)
+Driver::Driver(const GameOptions& options, bool isShown)
     : server(options.deployment.empty() ? std::make_unique<HostedServer>(options) : nullptr),
-      phone(PointedAt(server.get(), options)) {}
+      phone(PointedAt(server.get(), options), isShown),
+      seed(options.seed) {}
 
 Driver::Command Driver::FindCommand(const std::string& name) {
     static const std::map<std::string, Command> commands = {
@@ -56,7 +59,7 @@ Driver::Command Driver::FindCommand(const std::string& name) {
         {"skip", &Driver::Skip},       {"restart", &Driver::Restart},
         {"evict", &Driver::Evict},     {"fault", &Driver::Spoil},
         {"sent", &Driver::Sent},       {"unsent", &Driver::Unsent},
-        {"opened", &Driver::Opened},
+        {"opened", &Driver::Opened},   {"monkey", &Driver::PlayAtRandom},
     };
     Expect(commands.contains(name), "there is no such command");
     return commands.at(name);
@@ -182,6 +185,12 @@ void Driver::Quits(const Line&) {
 
 void Driver::Run(const Line& line) {
     phone.Run(line.Number(0));
+}
+
+void Driver::PlayAtRandom(const Line& line) {
+    Monkey monkey(phone, seed++, line.words.size() > 1 ? int(line.Number(1)) : 0);
+    monkey.Play(int(line.Number(0)));
+    std::puts(("windows seen: " + ExUtility::ConcatWith(monkey.WindowsSeen(), " ")).c_str());
 }
 
 void Driver::Shot(const Line& line) {

@@ -10,7 +10,8 @@ namespace Ovlo::Drive {
 /// Plays a script on a phone, line by line. docs/DRIVER.md describes the language.
 class Driver {
 public:
-    explicit Driver(const GameOptions& options);
+    /// With `isShown` the game is drawn in a real window.
+    explicit Driver(const GameOptions& options, bool isShown = false);
 
     /// False, after a report of what was on the screen, when a line does not hold.
     bool Play(const std::vector<Line>& script);
@@ -39,6 +40,7 @@ private:
     void Scene(const Line& line);
     void Quits(const Line& line);
     void Run(const Line& line);
+    void PlayAtRandom(const Line& line);
     void Shot(const Line& line);
     void Tree(const Line& line);
     void Stats(const Line& line);
@@ -58,6 +60,7 @@ private:
     /// Null when a deployment file names another server.
     std::unique_ptr<HostedServer> server;
     Phone phone;
+    std::uint64_t seed;
 };
 
 }  // namespace Ovlo::Drive

@@ -93,7 +93,7 @@ std::optional<Fault> Network::TakeFault(const SentRequest& request) {
         return !isSkipped && (fault.path.empty() || request.IsFor(fault.path));
     });
     if (found == faults.end()) {
-        return std::nullopt;
+        return request.method == HttpRequest::Method::Head ? std::nullopt : chance();
     }
     Fault fault = std::move(*found);
     faults.erase(found);

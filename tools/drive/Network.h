@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Value.h"
 #include "engine/net/Http.h"
 
@@ -50,6 +51,8 @@ public:
 
     /// Each is used up by the first exchange that it fits.
     std::deque<Fault> faults;
+    /// Asked about each exchange for which no fault is waiting.
+    Callback<std::optional<Fault>()> chance;
     /// Those that the script has not yet ticked off.
     std::vector<SentRequest> sent;
 

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Value.h"
+#include "engine/device/sdl/SdlDisplay.h"
 #include "engine/graphics/Rasterizer.h"
 #include "engine/graphics/Stage.h"
 #include "engine/scene/World.h"
@@ -39,7 +40,7 @@ long ResidentKib() {
 
 }  // namespace
 
-Phone::Phone(const GameOptions& options) : options(options) {
+Phone::Phone(const GameOptions& options, bool isShown) : options(options), isShown(isShown) {
     Deployment::Current() = Deployment::Load(options.DeploymentFile());
     Boot(VirtualClock::DEFAULT_START);
     Log::SetFaultHandler([this](std::string_view fault) { faults += "\n  " + std::string(fault); });
@@ -53,6 +54,10 @@ Phone::~Phone() {
 void Phone::Boot(std::int64_t unixMicroseconds) {
     Ports ports = Ports::Headless(options.ScreenSize());
     ports.clock = std::make_unique<VirtualClock>(unixMicroseconds);
+    if (isShown) {
+        ports.display =
+            std::make_unique<SdlDisplay>(Game::PRODUCT_NAME, options.ScreenSize(), false);
+    }
     auto watched = std::make_unique<Network>(std::move(ports.http));
     network = watched.get();
     ports.http = std::move(watched);

@@ -17,7 +17,7 @@ class Phone {
 public:
     static constexpr double PATIENCE_SECONDS = 60;
 
-    explicit Phone(const GameOptions& options);
+    Phone(const GameOptions& options, bool isShown);
     ~Phone();
 
     /// One frame. Throws when the game reports a fault.
@@ -51,6 +51,7 @@ private:
     void ThrowFaults();
 
     GameOptions options;
+    bool isShown;
     Network* network = nullptr;
     std::string faults;
     std::unique_ptr<Game> game;
