@@ -9,6 +9,24 @@ namespace Ovlo::ServerUrlConfig {
 
 namespace {
 
+constexpr char URL_PAGE_NEWS[] = "/view/news";
+constexpr char URL_PAGE_HELP[] = "/view/help";
+constexpr char URL_PAGE_SETTLEMENT[] = "/view/settlement";
+constexpr char URL_PAGE_TOKUSHOHO[] = "/view/tokushoho";
+constexpr char URL_PAGE_TERMS[] = "/view/service/terms";
+constexpr char URL_PAGE_POLICY[] = "/view/privacy/policy";
+constexpr char URL_PAGE_CREGIT[] = "/view/credit";
+constexpr char URL_PAGE_LISENCE[] = "/view/copyright";
+
+constexpr char TITLE_PAGE_NEWS[] = "お知らせ";
+constexpr char TITLE_PAGE_HELP[] = "ヘルプ";
+constexpr char TITLE_PAGE_SETTLEMENT[] = "資金決済法に基づく表示";
+constexpr char TITLE_PAGE_TOKUSHOHO[] = "特定商取引法に基づく表記";
+constexpr char TITLE_PAGE_TERMS[] = "利用規約";
+constexpr char TITLE_PAGE_POLICY[] = "　プライバシーポリシー";
+constexpr char TITLE_PAGE_CREGIT[] = "クレジット情報";
+constexpr char TITLE_PAGE_LISENCE[] = "権利表記";
+
 struct Page {
     WebViewPage id;
     const char* path;
@@ -16,14 +34,14 @@ struct Page {
 };
 
 constexpr Page PAGES[] = {
-    {WebViewPage::News, "/view/news", "お知らせ"},
-    {WebViewPage::Help, "/view/help", "ヘルプ"},
-    {WebViewPage::Settlement, "/view/settlement", "資金決済法に基づく表示"},
-    {WebViewPage::Tokushoho, "/view/tokushoho", "特定商取引法に基づく表記"},
-    {WebViewPage::Terms, "/view/service/terms", "利用規約"},
-    {WebViewPage::Policy, "/view/privacy/policy", "　プライバシーポリシー"},
-    {WebViewPage::Cregit, "/view/credit", "クレジット情報"},
-    {WebViewPage::Lisence, "/view/copyright", "権利表記"},
+    {WebViewPage::News, URL_PAGE_NEWS, TITLE_PAGE_NEWS},
+    {WebViewPage::Help, URL_PAGE_HELP, TITLE_PAGE_HELP},
+    {WebViewPage::Settlement, URL_PAGE_SETTLEMENT, TITLE_PAGE_SETTLEMENT},
+    {WebViewPage::Tokushoho, URL_PAGE_TOKUSHOHO, TITLE_PAGE_TOKUSHOHO},
+    {WebViewPage::Terms, URL_PAGE_TERMS, TITLE_PAGE_TERMS},
+    {WebViewPage::Policy, URL_PAGE_POLICY, TITLE_PAGE_POLICY},
+    {WebViewPage::Cregit, URL_PAGE_CREGIT, TITLE_PAGE_CREGIT},
+    {WebViewPage::Lisence, URL_PAGE_LISENCE, TITLE_PAGE_LISENCE},
 };
 
 const Page* Find(WebViewPage page) {

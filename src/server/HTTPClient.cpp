@@ -7,7 +7,9 @@ namespace Ovlo {
 
 namespace {
 constexpr double OFFLINE_ANSWER_SECONDS = 0.2;
-}
+/// Far more than any real answer, and little enough to read within a frame or two.
+constexpr std::size_t LONGEST_ANSWER_BYTES = 1 << 20;
+}  // namespace
 
 HTTPWebRequestClient::HTTPWebRequestClient(std::shared_ptr<IJsonSerializer> serializer,
                                            Headers requestHeaders, int timeOut)
@@ -46,7 +48,8 @@ HttpRequest HTTPWebRequestClient::Compose() const {
     HttpRequest request{.method = HttpRequest::Method::Post,
                         .url = apiURL,
                         .form = formSection,
-                        .timeoutSeconds = TIME_OUT};
+                        .timeoutSeconds = TIME_OUT,
+                        .sizeLimit = LONGEST_ANSWER_BYTES};
     for (const auto& header : requestHeaderParams) {
         request.headers.push_back({header->valueName, header->cacheHeaderValue});
     }

@@ -119,6 +119,17 @@ TEST_F(Pipeline, IllTypedKeysKeepTheirDefaults) {
     EXPECT_EQ(got->present_get_footer_badge, 0);
 }
 
+TEST_F(Pipeline, AHugeAnswerStillLeavesADialogThatCloses) {
+    std::string junk;
+    for (int key = 0; key < 10'000; ++key) {
+        junk += Format("\"k{0}\":0,", key);
+    }
+    Exchange(CountedPack(),
+             "{" + junk + R"("retry":2,"error_message":")" + std::string(100'000, 'x') + "\"}");
+    Press("buttonNegative");
+    EXPECT_FALSE(Dialog());
+}
+
 TEST_F(Pipeline, TheServiceCheckLetsNewTermsAndContentPass) {
     const auto pack = std::make_shared<ApiServiceStatusCheck>();
     pack->SetResponseCallBack([&](const auto&) { ++answers; });

@@ -1,5 +1,6 @@
 #include "app/title/TermsOfServiceWindow.h"
 
+#include "app/web/WebViewWindow.h"
 #include "engine/scene/ComponentType.h"
 
 namespace Ovlo {
@@ -21,6 +22,11 @@ void TermsOfServiceWindowView::OnOpenBeforAni(WindowParameter& p) {
 
 void TermsOfServiceWindow::SettingView() {
     YesNoWindow::SettingView();
+    View().termsOfSerciceListener = [this] {
+        if (const auto page = ServerUrlConfig::GetWebViewParameter(WebViewPage::Terms)) {
+            baseUIManager->Open<WebViewSecWindow>(page);
+        }
+    };
     View().EnableReTermsChanged(Para().reTerms);
 }
 

@@ -1,5 +1,6 @@
 #include "app/title/TitleMainWindow.h"
 
+#include "app/download/LoadingWindow.h"
 #include "app/title/TermsOfServiceWindow.h"
 #include "content/AssetBundleManager.h"
 #include "engine/core/Scheduler.h"
@@ -113,7 +114,7 @@ void TitleMainWindow::OnOpenLoadingWindow() {
     const auto para = std::make_shared<WindowParameter>();
     para->IsOpenCloseAniWithFade = true;
     para->OnOpen = Then(&TitleMainWindow::CloseWindow);
-    baseUIManager->Open("LoadingWindow", para);
+    baseUIManager->Open<LoadingWindow>(para);
 }
 
 void TitleMainWindow::OnOpenField() {
