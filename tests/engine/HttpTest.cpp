@@ -42,7 +42,6 @@ protected:
     HttpRequest request;
     std::string received;
 
-private:
     void Serve(const std::string& answer) {
         const int connection = accept(listener, nullptr, nullptr);
         const char* end = request.form.empty() ? "\r\n\r\n" : "--\r\n";
@@ -55,6 +54,7 @@ private:
         close(connection);
     }
 
+private:
     int listener = socket(AF_INET, SOCK_STREAM, 0);
 };
 
@@ -75,6 +75,18 @@ TEST_F(CurlHttpTest, PostsAFormAndReadsTheAnswer) {
 
 TEST_F(CurlHttpTest, FollowsNoRedirectUnlessAsked) {
     EXPECT_EQ(Exchange("HTTP/1.1 302 Go\r\nLocation: /y\r\nContent-Length: 0\r\n\r\n").status, 302);
+}
+
+TEST_F(CurlHttpTest, InTheBackgroundAPollNeverWaits) {
+    CurlHttp background;
+    const auto transfer = Http::Send(request);
+    background.Poll();
+    EXPECT_FALSE(transfer->isDone);
+    auto served = std::async(std::launch::async, [&] { Serve("HTTP/1.1 200 OK\r\n\r\nhi"); });
+    while (!transfer->isDone) {
+        background.Poll();
+    }
+    EXPECT_EQ(transfer->body, "hi");
 }
 
 TEST_F(CurlHttpTest, AnythingButAWholeAnswerIsANetworkError) {
