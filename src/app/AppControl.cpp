@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/Display.h"
 #include "engine/input/Input.h"
+#include "field/FieldManager.h"
 #include "foundation/AppServerTimer.h"
 #include "server/ApiManager.h"
 #include "ui/dialogs/FlexibleTextWindow.h"
@@ -54,6 +55,13 @@ void AppControl::OnUpdate() {
     if (Input::KeyPressed(Key::Escape) && windows && !windows->LoadingActiveSelf() &&
         !ApiManagerCache::Instance()->IsConnection()) {
         windows->ActionOnBackButon();
+    }
+}
+
+void AppControl::OnPaused(bool isPaused) {
+    // PENDING(menus): SetLocalPush(isPaused).
+    if (const Ref<FieldManager> field = FieldManager::Instance(); field && !isPaused) {
+        field->OnBecomeActiveInField();
     }
 }
 

@@ -31,6 +31,7 @@ public:
 protected:
     void Initialize() override;
     void OnUpdate() override;
+    void OnPaused(bool isPaused) override;
 
 private:
     MatchSizeType m_SizeType = DEFULT_SIZE_TYPE;

@@ -4,6 +4,7 @@
 #include "app/EntryPoint.h"
 #include "app/download/DownloadConfirmWindow.h"
 #include "content/AssetBundleManager.h"
+#include "field/effects/EffectFactory.h"
 #include "foundation/SceneControl.h"
 #include "sound/AudioClips.h"
 #include "ui/UiHooks.h"
@@ -21,6 +22,8 @@ void Game::Wire() {
     UiHooks::settingCanvas = [](const auto& canvases, const auto& panels) {
         AppControl::Instance()->SettingCanvas(canvases, panels);
     };
+    UiHooks::takeEffect = &EffectFactory::Take;
+    UiHooks::returnEffect = &EffectFactory::GiveBack;
     UiHooks::confirmQuit = [] { AppControl::Instance()->QuitApp(); };
     QivaAudioResourcesLoader::findBundleClip = [](const std::string& bundleName) {
         return AssetBundleLoader().GetAsset<AudioClip>(bundleName);

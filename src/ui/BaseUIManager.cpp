@@ -201,6 +201,10 @@ void BaseUIManager::ForbidAllPlayerUIInput(bool isForbidden) {
     }
 }
 
+bool BaseUIManager::IsInputForbidden() const {
+    return forbidAllUIInput && forbidAllUIInput->raycastTarget;
+}
+
 void BaseUIManager::ForbidGraphicAllPlayerUIInput(bool isForbidden) {
     if (forbidGraphicAllUIInput) {
         forbidGraphicAllUIInput->SetActive(isForbidden);

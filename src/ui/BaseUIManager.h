@@ -79,6 +79,7 @@ public:
 
     /// One switch for everybody, not a counter: the end of any open or close turns it off.
     void ForbidAllPlayerUIInput(bool isForbidden);
+    bool IsInputForbidden() const;
     void ForbidGraphicAllPlayerUIInput(bool isForbidden);
     void ShowLoadingIcon(bool isShown);
     bool LoadingActiveSelf() const { return loading && loading->ActiveSelf(); }

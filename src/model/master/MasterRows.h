@@ -176,9 +176,11 @@ struct TutorialText {
 struct GuideMasterData {
     int id = 0;
     std::string image;
+    /// The words under the picture, which has no lettering of its own.
+    std::string caption;
     std::string comment;
 
-    OVLO_DESCRIBE(GuideMasterData, (), id, image, comment)
+    OVLO_DESCRIBE(GuideMasterData, (), id, image, caption, comment)
 };
 
 struct ErrorMasterData {
