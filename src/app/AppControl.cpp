@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/Display.h"
 #include "engine/input/Input.h"
+#include "engine/video/RewardedVideo.h"
 #include "field/FieldManager.h"
 #include "foundation/AppServerTimer.h"
 #include "server/ApiManager.h"
@@ -53,7 +54,7 @@ void AppControl::OnUpdate() {
     AppServerTimer::Instance()->Execute(Time::RealtimeSinceStartup());
     const Ref<BaseUIManager> windows = BaseUIManager::Instance();
     if (Input::KeyPressed(Key::Escape) && windows && !windows->LoadingActiveSelf() &&
-        !ApiManagerCache::Instance()->IsConnection()) {
+        !ApiManagerCache::Instance()->IsConnection() && !RewardedVideo::Get().IsShowing()) {
         windows->ActionOnBackButon();
     }
 }

@@ -16,6 +16,7 @@
 #include "engine/net/curl/CurlHttp.h"
 #include "engine/scene/World.h"
 #include "engine/text/Font.h"
+#include "engine/video/PlaceholderVideo.h"
 
 namespace Ovlo {
 
@@ -30,6 +31,7 @@ Ports Ports::Headless(Vec2 screenSize) {
     ports.audio = std::make_unique<SilentOutput>();
     ports.http = std::make_unique<CurlHttp>(CurlHttp::Pace::WithinFrame);
     ports.services = std::make_unique<HeadlessDeviceServices>();
+    ports.video = std::make_unique<HeadlessVideo>();
     return ports;
 }
 
@@ -120,6 +122,7 @@ void Engine::Simulate() {
     subsystems->time.BeginFrame();
     subsystems->events.Update();
     ports.http->Poll();
+    ports.video->Poll();
     world.StartComponents();
     world.Update();
     world.FinishLoading();

@@ -8,6 +8,7 @@
 #include "engine/device/DeviceServices.h"
 #include "engine/device/Display.h"
 #include "engine/net/Http.h"
+#include "engine/video/RewardedVideo.h"
 
 namespace Ovlo {
 
@@ -18,6 +19,7 @@ struct Ports {
     std::unique_ptr<AudioOutput> audio;
     std::unique_ptr<Http> http;
     std::unique_ptr<DeviceServices> services;
+    std::unique_ptr<RewardedVideo> video;
 
     /// A virtual clock, a screen that nobody watches, silence, and transfers that take one frame.
     static Ports Headless(Vec2 screenSize);

@@ -6,6 +6,7 @@
 #include "engine/device/desktop/DesktopServices.h"
 #include "engine/device/sdl/SdlDisplay.h"
 #include "engine/net/curl/CurlHttp.h"
+#include "engine/video/PlaceholderVideo.h"
 #include "main/Game.h"
 #include "model/Deployment.h"
 
@@ -21,6 +22,7 @@ Ports DesktopPorts(const GameOptions& options) {
     ports.audio = OpenAlOutput::OpenDevice();
     ports.http = std::make_unique<CurlHttp>();
     ports.services = std::make_unique<DesktopServices>();
+    ports.video = std::make_unique<PlaceholderVideo>();
     return ports;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Strings.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/World.h"
+#include "engine/video/PlaceholderVideo.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/InputField.h"
 #include "foundation/ExUtility.h"
@@ -60,6 +61,7 @@ Driver::Command Driver::FindCommand(const std::string& name) {
         {"evict", &Driver::Evict},     {"fault", &Driver::Spoil},
         {"sent", &Driver::Sent},       {"unsent", &Driver::Unsent},
         {"opened", &Driver::Opened},   {"monkey", &Driver::PlayAtRandom},
+        {"ad", &Driver::Ad},
     };
     Expect(commands.contains(name), "there is no such command");
     return commands.at(name);
@@ -199,6 +201,20 @@ void Driver::Shot(const Line& line) {
 
 void Driver::Tree(const Line&) {
     std::fputs(DescribeTree().c_str(), stdout);
+}
+
+void Driver::Ad(const Line& line) {
+    using Ending = HeadlessVideo::Ending;
+    static const std::map<std::string, Ending> endings = {{"watched", Ending::Watched},
+                                                          {"skipped", Ending::Skipped},
+                                                          {"fail", Ending::LoadFailure},
+                                                          {"unshown", Ending::ShowFailure},
+                                                          {"expired", Ending::Expired}};
+    const std::vector<std::string> parts = Split(line.Word(0), ':');
+    const auto code = parts.size() == 2 ? ParseInteger(parts[1]) : std::nullopt;
+    Expect(endings.contains(parts.at(0)) && code.has_value() == (parts[0] == "fail"),
+           "a video cannot end like that");
+    HeadlessVideo::Get().EndNextWith(endings.at(parts[0]), RewardedVideo::Error(code.value_or(0)));
 }
 
 void Driver::Stats(const Line&) {

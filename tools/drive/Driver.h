@@ -44,6 +44,7 @@ private:
     void Shot(const Line& line);
     void Tree(const Line& line);
     void Stats(const Line& line);
+    void Ad(const Line& line);
 
     HostedServer& Hosted() const;
     void Player(const Line& line);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/video/RewardedVideo.h"
+#include "shop/ads/VideoAd.h"
+
+// The videos as the device's video service plays them.
+
+namespace Ovlo {
+
+class NetworkVideoAdFailureDodge final : public IVideoAdFailureDodge {
+public:
+    explicit NetworkVideoAdFailureDodge(RewardedVideo::Error error) : error(error) {}
+
+    bool IsDodge() const override { return error != RewardedVideo::Error::NeedsConnection; }
+
+private:
+    RewardedVideo::Error error;
+};
+
+class NetworkVideoAdInitializer final : public IVideoAdInitializer {
+public:
+    explicit NetworkVideoAdInitializer(const VideoAdIDData::ID* id) { Initialize(id); }
+
+    void Initialize(const VideoAdIDData::ID* id) override;
+    Ref<IVideoAdReceiver> Create(Component& component) override;
+};
+
+class NetworkVideoAdReceiver final : public IVideoAdReceiver, public RewardedVideo::Listener {
+public:
+    void AddReceiver() override { RewardedVideo::Get().listener = this; }
+    void RemoveReciver() override;
+    void LoadAndShow() override;
+
+    void OnAdReceived() override;
+    void OnAdFailedToLoad(RewardedVideo::Error error) override;
+    void OnAdFailedToShow(RewardedVideo::Error) override { GiveBackInputAndSound(); }
+    void OnAdCompleted() override { isSuccess = true; }
+    void OnAdClosed() override { CloseInner(); }
+    void OnAdExpired() override;
+
+protected:
+    void OnDestroyed() override;
+
+private:
+    void ShowInner();
+    void CloseInner();
+    void GiveBackInputAndSound();
+
+    bool isEnableAdCacheLifetime = true;
+    bool isMuting = false;
+};
+
+}  // namespace Ovlo
