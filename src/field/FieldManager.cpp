@@ -23,6 +23,7 @@
 #include "model/player/ItemManager.h"
 #include "model/player/UserPrefs.h"
 #include "server/endpoints/FieldEndpoints.h"
+#include "shop/ads/VideoAdIDData.h"
 #include "sound/SoundManager.h"
 
 namespace Ovlo {
@@ -130,7 +131,7 @@ void FieldManager::Connect_FieldLogin(NoParameterDel callback) {
 
 Routine FieldManager::InitField() {
     co_await MasterDataManager::Instance()->Init();
-    // PENDING(shop): store the videoAdIDData of the resource "VideoAdIDDataObject".
+    VideoAdIDDataObject::LoadAndStore();
     co_await WaitForLoader(RequestLoaderInField());
     SoundManager::Instance()->PlayBGM(BGM_BUNDLE_MAP, BGM_FADE_SECONDS, false);
 

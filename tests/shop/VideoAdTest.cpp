@@ -15,14 +15,18 @@ protected:
 
     Ref<IVideoAdReceiver> Receiver() {
         const auto receiver = VideoAdInitializer::PostVideoInitializer()->Create(*windows);
-        receiver->onCloseListener = [this](bool isWatched) { heard += isWatched ? "watched " : "skipped "; };
+        receiver->onCloseListener = [this](bool isWatched) {
+            heard += isWatched ? "watched " : "skipped ";
+        };
         receiver->onLoadfailedListener = [this](const IVideoAdFailureDodge& failure) {
             heard += failure.IsDodge() ? "dodged " : "failed ";
         };
         return receiver;
     }
 
-    bool IsBlocked() const { return windows->Owner().FindDescendant("ForbidGraphicAllUIInput")->ActiveSelf(); }
+    bool IsBlocked() const {
+        return windows->Owner().FindDescendant("ForbidGraphicAllUIInput")->ActiveSelf();
+    }
     static bool IsSilent() { return AudioMixer::Get().Gain("Music") == 0; }
 
     std::string heard;

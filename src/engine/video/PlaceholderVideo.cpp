@@ -11,7 +11,8 @@ namespace Ovlo {
 
 namespace {
 
-/// The film's root. Its clip and its close button say when it has been watched, and when it is over.
+/// The film's root. Its clip and its close button say when it has been watched, and when it is
+/// over.
 class PlaceholderFilm : public Component {
 public:
     Callback<void()> onCompleted;

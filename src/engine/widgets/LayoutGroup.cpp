@@ -65,7 +65,7 @@ void LayoutGroup::ArrangeLine() {
 
 void LayoutGroup::ArrangeGrid() {
     const int count = int(items.size());
-    const int across = std::max(1, columns);
+    const int across = std::max(1, std::min(columns, count));
     const Vec2 cell = items.empty() ? Vec2(0) : items.front()->Size();
     const Vec2 block = (cell + spacing) * Vec2(across, (count + across - 1) / across) - spacing;
     const Rect room = Room(block);

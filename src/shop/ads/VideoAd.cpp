@@ -62,7 +62,8 @@ std::shared_ptr<IVideoAdInitializer> RiceBallVideoInitializer() {
 
 Ref<IVideoAdReceiver> RiceBallVideoAdReceiver(ParameterDel<bool> successListener) {
     const Ref<WindowBase> shop = BaseUIManager::Instance()->GetWindow("ShopWindow");
-    const Ref<WindowBase> host = shop ? shop : BaseUIManager::Instance()->GetWindow("InventoryWindow");
+    const Ref<WindowBase> host =
+        shop ? shop : BaseUIManager::Instance()->GetWindow("InventoryWindow");
     if (!host) {
         return {};
     }
@@ -73,7 +74,8 @@ Ref<IVideoAdReceiver> RiceBallVideoAdReceiver(ParameterDel<bool> successListener
             successListener(true);
         }
     };
-    receiver->onLoadfailedListener = [receiver, successListener](const IVideoAdFailureDodge& dodge) {
+    receiver->onLoadfailedListener = [receiver,
+                                      successListener](const IVideoAdFailureDodge& dodge) {
         receiver->Remove();
         dodge.IsDodge() ? successListener(false) : ShowLoadError();
     };

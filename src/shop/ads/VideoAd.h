@@ -42,8 +42,8 @@ private:
     IVideoAdReceiver* ins = nullptr;
 };
 
-/// Plays videos for a window. From `LoadAndShow` until the video closes or fails, the player's input
-/// is blocked, and while it plays the game is silent. `Remove` destroys it.
+/// Plays videos for a window. From `LoadAndShow` until the video closes or fails, the player's
+/// input is blocked, and while it plays the game is silent. `Remove` destroys it.
 class IVideoAdReceiver : public Component {
 public:
     /// Learns whether the video was watched to its end.
@@ -51,7 +51,8 @@ public:
     /// At first, `VideoAdInitializer::ShowLoadError`.
     ParameterDel<const IVideoAdFailureDodge&> onLoadfailedListener;
 
-    void Initialize(std::shared_ptr<IVideoAdInitializer> videoAd, ParameterDel<bool> onInputBarrier);
+    void Initialize(std::shared_ptr<IVideoAdInitializer> videoAd,
+                    ParameterDel<bool> onInputBarrier);
 
     virtual void AddReceiver() = 0;
     virtual void RemoveReciver() = 0;
@@ -76,8 +77,9 @@ std::shared_ptr<IVideoAdInitializer> PostVideoInitializer();
 std::shared_ptr<IVideoAdInitializer> CharaVideoInitializer();
 std::shared_ptr<IVideoAdInitializer> RiceBallVideoInitializer();
 
-/// A receiver for one video, on the open shop or inventory; empty when neither is open. The listener
-/// hears true after a watched video, and false after a failure that is not the player's to mend.
+/// A receiver for one video, on the open shop or inventory; empty when neither is open. The
+/// listener hears true after a watched video, and false after a failure that is not the player's to
+/// mend.
 Ref<IVideoAdReceiver> RiceBallVideoAdReceiver(ParameterDel<bool> successListener);
 
 /// Tells the player that a video could not be loaded.

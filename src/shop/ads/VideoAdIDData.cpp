@@ -15,7 +15,8 @@ const VideoAdIDData::ID* VideoAdIDData::FindTabId(std::string_view name) const {
 
 void VideoAdIDDataObject::LoadAndStore() {
     if (const DataAsset asset = Resources::Load<DataAsset>(TYPE_NAME)) {
-        Store(std::make_shared<VideoAdIDData>(FromValue<VideoAdIDDataObject>(*asset).videoAdIDData));
+        Store(
+            std::make_shared<VideoAdIDData>(FromValue<VideoAdIDDataObject>(*asset).videoAdIDData));
     }
 }
 
