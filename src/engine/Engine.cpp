@@ -78,7 +78,10 @@ void Engine::RunFrame() {
     }
     Simulate();
     ports.audio->Update();
-    ports.display->Present(subsystems->stage.Draw());
+    // A scene on its way out, or one that only leads to the next, is not worth a picture.
+    if (!subsystems->world.IsLoading()) {
+        ports.display->Present(subsystems->stage.Draw());
+    }
 }
 
 void Engine::WaitForFrame() {

@@ -85,7 +85,7 @@ std::vector<AtlasPage> AtlasPage::Arrange(std::vector<const Drawing*> drawings) 
 }
 
 std::string AtlasPage::Recipe() const {
-    std::string recipe = "page";
+    std::string recipe = "atlas";
     for (const auto& [drawing, left, top] : places) {
         recipe += Format(" {0} {1} {2}", drawing->hash, left, top);
     }

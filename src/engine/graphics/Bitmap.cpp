@@ -1,69 +1,47 @@
 #include "engine/graphics/Bitmap.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
-#include <cstring>
-#include <memory>
+
+// PNG goes through libpng itself: SDL_image would copy every picture once more, and load half a
+// dozen other codecs at each start.
 
 namespace Ovlo {
 
 namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-constexpr std::uint32_t LONGEST_SIDE = 8192;
-
-bool HasSensibleSize(std::string_view png) {
-    constexpr std::size_t WIDTH_AT = 16;
-    std::uint32_t sides[2];
-    if (png.size() < WIDTH_AT + sizeof sides) {
-        return false;
-    }
-    std::memcpy(sides, png.data() + WIDTH_AT, sizeof sides);
-    return SDL_SwapBE32(sides[0]) <= LONGEST_SIDE && SDL_SwapBE32(sides[1]) <= LONGEST_SIDE;
+constexpr png_uint_32 LONGEST_SIDE = 8192;
 }
-
-}  // namespace
 
 std::optional<Bitmap> Bitmap::FromPng(std::string_view png) {
-    if (!HasSensibleSize(png)) {
-        return std::nullopt;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    std::optional<Bitmap> bitmap;
+    if (png_image_begin_read_from_memory(&image, png.data(), png.size()) &&
+        std::max(image.width, image.height) <= LONGEST_SIDE) {
+        image.format = PNG_FORMAT_RGBA;
+        bitmap.emplace(int(image.width), int(image.height), Pixel());
+        if (!png_image_finish_read(&image, nullptr, bitmap->pixels.data(), 0, nullptr)) {
+            bitmap.reset();
+        }
     }
-    SDL_RWops* input = SDL_RWFromConstMem(png.data(), int(png.size()));
-    SDL_Surface* surface = IMG_LoadPNG_RW(input);
-    SDL_RWclose(input);
-    return FromSurface(surface);
-}
-
-std::optional<Bitmap> Bitmap::FromSurface(SDL_Surface* surface) {
-    Surface source(surface, &SDL_FreeSurface);
-    if (source && source->format->format != SDL_PIXELFORMAT_RGBA32) {
-        source.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!source || source->w <= 0) {
-        return std::nullopt;
-    }
-    Bitmap bitmap(source->w, source->h, {});
-    for (int y = 0; y < bitmap.height; ++y) {
-        const auto* row = static_cast<const Pixel*>(source->pixels) + y * source->pitch / 4;
-        std::copy_n(row, bitmap.width, &bitmap.At(0, y));
-    }
+    png_image_free(&image);
     return bitmap;
 }
 
 std::string Bitmap::ToPng() const {
-    const Surface surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
-                                           width * 4, SDL_PIXELFORMAT_RGBA32),
-        &SDL_FreeSurface);
-    // Room for a picture that does not compress at all.
-    std::string png(pixels.size() * 5 + 4096, '\0');
-    SDL_RWops* output = SDL_RWFromMem(png.data(), int(png.size()));
-    const bool isSaved = surface && IMG_SavePNG_RW(surface.get(), output, 0) == 0;
-    const std::size_t length = isSaved ? SDL_RWtell(output) : 0;
-    SDL_RWclose(output);
-    return png.substr(0, length);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = width;
+    image.height = height;
+    image.format = PNG_FORMAT_RGBA;
+    // Unfiltered rows suit flat colours, and decode fastest.
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    png_alloc_size_t length = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::string png(length, '\0');
+    const bool isWritten =
+        png_image_write_to_memory(&image, png.data(), &length, false, pixels.data(), 0, nullptr);
+    return png.substr(0, isWritten ? length : 0);
 }
 
 void Bitmap::Paste(const Bitmap& other, int left, int top) {

@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-struct SDL_Surface;
-
 namespace Ovlo {
 
 /// Pixels in memory, from the top left, with straight alpha.
@@ -27,8 +25,6 @@ struct Bitmap {
 
     /// Nothing for anything but a PNG of a sensible size.
     static std::optional<Bitmap> FromPng(std::string_view png);
-    /// Copies the surface and frees it; null gives nothing.
-    static std::optional<Bitmap> FromSurface(SDL_Surface* surface);
     std::string ToPng() const;
 
     Pixel& At(int x, int y) { return pixels[std::size_t(y) * width + x]; }

@@ -13,12 +13,27 @@ namespace Ovlo {
 
 namespace {
 
-constexpr int PAGE_SIZE = 1024;
+constexpr int PAGE_WIDTH = 1024;
+constexpr int PAGE_HEIGHT = 512;
 constexpr int GAP = 2;
 constexpr int MEASURING_SIZE = 256;
 constexpr int LARGEST_GLYPH = 300;
 constexpr char32_t MISSING_MARK = U'□';
 constexpr Bitmap::Pixel CLEAR_WHITE{255, 255, 255, 0};
+
+/// White, so that a tint gives any colour.
+Bitmap Render(TTF_Font* face, char32_t character) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255}), &SDL_FreeSurface);
+    Bitmap bitmap(surface ? surface->w : 0, surface ? surface->h : 0, CLEAR_WHITE);
+    for (int y = 0; y < bitmap.height; ++y) {
+        const auto* row = static_cast<const std::uint32_t*>(surface->pixels) + y * surface->pitch / 4;
+        for (int x = 0; x < bitmap.width; ++x) {
+            bitmap.At(x, y).a = std::uint8_t(row[x] >> surface->format->Ashift);
+        }
+    }
+    return bitmap;
+}
 
 }  // namespace
 
@@ -87,27 +102,23 @@ const Font::Glyph& Font::FindGlyph(char32_t character, int pixels, bool isBold, 
 
 Font::Glyph Font::Rasterize(char32_t character, int pixels, bool isBold, int outline) {
     SetStyle(pixels, isBold, outline);
-    std::optional<Bitmap> bitmap =
-        Bitmap::FromSurface(TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255}));
-    if (!bitmap || std::ranges::none_of(bitmap->pixels, &Bitmap::Pixel::a)) {
+    const Bitmap bitmap = Render(face, character);
+    if (std::ranges::none_of(bitmap.pixels, &Bitmap::Pixel::a)) {
         return {};
     }
-    for (Bitmap::Pixel& pixel : bitmap->pixels) {
-        pixel = {255, 255, 255, pixel.a};
-    }
-    Glyph glyph = Store(*bitmap);
+    Glyph glyph = Store(bitmap);
     const int top = int(std::ceil(ascent * float(pixels))) + outline;
-    glyph.box = {{-outline, top - bitmap->height}, {bitmap->width - outline, top}};
+    glyph.box = {{-outline, top - bitmap.height}, {bitmap.width - outline, top}};
     return glyph;
 }
 
 Font::Glyph Font::Store(const Bitmap& bitmap) {
-    if (cursorX + bitmap.width + GAP > PAGE_SIZE) {
+    if (cursorX + bitmap.width + GAP > PAGE_WIDTH) {
         cursorX = 0;
         cursorY = rowBottom;
     }
-    if (pages.empty() || cursorY + bitmap.height + GAP > PAGE_SIZE) {
-        pages.push_back(std::make_shared<Texture>(Bitmap(PAGE_SIZE, PAGE_SIZE, CLEAR_WHITE)));
+    if (pages.empty() || cursorY + bitmap.height + GAP > PAGE_HEIGHT) {
+        pages.push_back(std::make_shared<Texture>(Bitmap(PAGE_WIDTH, PAGE_HEIGHT, CLEAR_WHITE)));
         cursorX = cursorY = rowBottom = 0;
     }
     const Vec2 corner(cursorX + GAP, cursorY + GAP);
@@ -115,7 +126,8 @@ Font::Glyph Font::Store(const Bitmap& bitmap) {
     cursorX += bitmap.width + GAP;
     rowBottom = std::max(rowBottom, cursorY + bitmap.height + GAP);
     const Vec2 far = corner + Vec2(bitmap.width, bitmap.height);
-    return {pages.back().get(), {corner / float(PAGE_SIZE), far / float(PAGE_SIZE)}, {}};
+    const Vec2 page(PAGE_WIDTH, PAGE_HEIGHT);
+    return {pages.back().get(), {corner / page, far / page}, {}};
 }
 
 void Font::SetStyle(int pixels, bool isBold, int outline) {

@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -18,6 +20,18 @@ namespace {
 constexpr int BUFFER_SAMPLES = 4096;
 constexpr int BUFFER_COUNT = 8;
 constexpr double REOPEN_SECONDS = 2;
+
+/// A machine without sound is no error, but the sound libraries would print a page about it.
+ALCdevice* OpenQuietly() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(nowhere);
+    close(errors);
+    return device;
+}
 
 }  // namespace
 
@@ -91,9 +105,7 @@ private:
 };
 
 std::unique_ptr<AudioOutput> OpenAlOutput::OpenDevice() {
-    // A machine without sound is no error, so the library need not say so.
-    setenv("ALSOFT_LOGLEVEL", "0", false);
-    if (ALCdevice* device = alcOpenDevice(nullptr)) {
+    if (ALCdevice* device = OpenQuietly()) {
         return std::make_unique<OpenAlOutput>(device, nullptr);
     }
     return std::make_unique<SilentOutput>();
@@ -152,7 +164,7 @@ void OpenAlOutput::WatchDevice() {
         return;
     }
     nextAttempt = Time::RealtimeSinceStartup() + REOPEN_SECONDS;
-    if (ALCdevice* replacement = alcOpenDevice(nullptr)) {
+    if (ALCdevice* replacement = OpenQuietly()) {
         Detach();
         Attach(replacement, nullptr);
         onConfigurationChanged.Invoke(true);
