@@ -27,7 +27,8 @@ Bitmap Render(TTF_Font* face, char32_t character) {
         TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255}), &SDL_FreeSurface);
     Bitmap bitmap(surface ? surface->w : 0, surface ? surface->h : 0, CLEAR_WHITE);
     for (int y = 0; y < bitmap.height; ++y) {
-        const auto* row = static_cast<const std::uint32_t*>(surface->pixels) + y * surface->pitch / 4;
+        const auto* row =
+            static_cast<const std::uint32_t*>(surface->pixels) + y * surface->pitch / 4;
         for (int x = 0; x < bitmap.width; ++x) {
             bitmap.At(x, y).a = std::uint8_t(row[x] >> surface->format->Ashift);
         }
