@@ -8,12 +8,14 @@
 #include <utility>
 
 #include "engine/core/Hash.h"
+#include "engine/core/Strings.h"
 
 namespace Ovlo::Pack {
 
 namespace {
 
 constexpr float DEFAULT_DENSITY = 1.5f;
+constexpr std::string_view BORROWING = "href=\"art/";
 
 std::vector<float> Numbers(const char* text) {
     std::vector<float> numbers;
@@ -27,6 +29,12 @@ std::vector<float> Numbers(const char* text) {
 int LineAt(const std::string& text, std::ptrdiff_t offset) {
     const auto end = text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(text));
     return 1 + int(std::count(text.begin(), end, '\n'));
+}
+
+std::string ToText(const pugi::xml_document& document) {
+    std::ostringstream text;
+    document.save(text, "", pugi::format_raw);
+    return text.str();
 }
 
 /// Collects the ids that an element and its descendants refer to.
@@ -76,9 +84,29 @@ std::string Extract(pugi::xml_node sheet, pugi::xml_node symbol, const Origin& o
             }
         }
     }
-    std::ostringstream text;
-    document.save(text, "", pugi::format_raw);
-    return text.str();
+    return ToText(document);
+}
+
+/// Turns a `use` element into a group around the picture, with the picture's pivot at its origin.
+void Inline(pugi::xml_node use, const Drawing& picture) {
+    // Another sheet may have the same ids.
+    const std::string prefix = ReplaceAll(picture.name, "/", "-") + "-";
+    std::string svg = picture.svg;
+    for (const std::string mention : {" id=\"", "href=\"#", "url(#"}) {
+        svg = ReplaceAll(svg, mention, mention + prefix);
+    }
+    pugi::xml_document document;
+    document.load_string(svg.c_str());
+    use.set_name("g");
+    use.remove_attribute("href");
+    pugi::xml_node copy = use.append_copy(document.child("svg"));
+    for (const auto& [name, value] : {std::pair{"x", -picture.pivot.x * picture.size.x},
+                                      {"y", (picture.pivot.y - 1) * picture.size.y},
+                                      {"width", picture.size.x},
+                                      {"height", picture.size.y}}) {
+        copy.remove_attribute(name);
+        copy.append_attribute(name) = value;
+    }
 }
 
 Drawing Describe(std::string name, Origin origin, pugi::xml_node element, std::string svg) {
@@ -120,6 +148,24 @@ std::vector<Drawing> Drawing::Read(const std::string& name, const std::string& t
         drawings.push_back(Describe(name, {file}, root, text));
     }
     return drawings;
+}
+
+void Drawing::Borrow(const std::map<std::string, Drawing>& all) {
+    if (svg.find(BORROWING) == svg.npos) {
+        return;
+    }
+    pugi::xml_document document;
+    document.load_string(svg.c_str());
+    for (const pugi::xpath_node use : document.select_nodes("//use[starts-with(@href, 'art/')]")) {
+        const std::string wanted = use.node().attribute("href").value();
+        const auto picture = all.find(wanted);
+        if (picture == all.end() || picture->second.svg.find(BORROWING) != svg.npos) {
+            throw Error(origin, "there is no picture " + wanted + " to borrow");
+        }
+        Inline(use.node(), picture->second);
+    }
+    svg = ToText(document);
+    hash = Sha256Hex(svg);
 }
 
 int Drawing::PixelWidth() const {

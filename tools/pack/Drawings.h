@@ -14,6 +14,9 @@ struct Drawing {
     /// Reads the pictures of an SVG file; `name` is the file's asset name.
     static std::vector<Drawing> Read(const std::string& name, const std::string& text);
 
+    /// Replaces each `<use href="art/...">` by that picture, which must not borrow in its turn.
+    void Borrow(const std::map<std::string, Drawing>& all);
+
     std::string ToPng(const Cache& cache) const;
     int PixelWidth() const;
     int PixelHeight() const;

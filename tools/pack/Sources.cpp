@@ -30,6 +30,10 @@ Sources::Sources(std::string assetsFolder) : documents(assetsFolder), folder(ass
             drawings.emplace(drawing.name, std::move(drawing));
         }
     }
+    const std::map<std::string, Drawing> asWritten = drawings;
+    for (auto& [name, drawing] : drawings) {
+        drawing.Borrow(asWritten);
+    }
 }
 
 std::vector<std::string> Sources::List(const std::string& subfolder, std::string_view extension,

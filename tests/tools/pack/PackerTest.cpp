@@ -50,6 +50,8 @@ TEST_F(Packing, AnErrorNamesFileAndLine) {
         {"ui/A.yaml", "use: A", "assets/ui/A.yaml:1: A uses itself"},
         {"ui/A.yaml", "a: 1\nb: ]\n", "assets/ui/A.yaml:2:"},
         {"art/a.svg", "<svg>\n<g>\n</svg>", "assets/art/a.svg:3:"},
+        {"art/a.svg", "<svg viewBox='0 0 9 9'><use href=\"art/a\"/></svg>",
+         "there is no picture art/a to borrow"},
         {"packages/a.yaml", "resources:\n  x: nothing",
          "assets/packages/a.yaml:2: there is no asset"},
         {"tune.abc", "X:1\nT:t\nM:4/4\nL:1/4\nK:C\nCDEF|\nC&$?|\n", "assets/tune.abc:7:"},
