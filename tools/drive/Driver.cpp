@@ -68,6 +68,14 @@ Driver::Command Driver::FindCommand(const std::string& name) {
 }
 
 bool Driver::Play(const std::vector<Line>& script) {
+    if (!Perform(script)) {
+        return false;
+    }
+    phone.Shutdown();
+    return true;
+}
+
+bool Driver::Perform(const std::vector<Line>& script) {
     for (const Line& line : script) {
         try {
             (this->*FindCommand(line.command))(line);
@@ -76,7 +84,6 @@ bool Driver::Play(const std::vector<Line>& script) {
             return false;
         }
     }
-    phone.Shutdown();
     return true;
 }
 

@@ -15,6 +15,8 @@ public:
 
     /// False, after a report of what was on the screen, when a line does not hold.
     bool Play(const std::vector<Line>& script);
+    /// The same, but the game goes on, for a test that looks inside it between lines.
+    bool Perform(const std::vector<Line>& script);
 
 private:
     using Command = void (Driver::*)(const Line&);
