@@ -4,6 +4,7 @@
 #include "app/EntryPoint.h"
 #include "app/download/DownloadConfirmWindow.h"
 #include "content/AssetBundleManager.h"
+#include "engine/core/Log.h"
 #include "field/effects/EffectFactory.h"
 #include "foundation/SceneControl.h"
 #include "sound/AudioClips.h"
@@ -16,6 +17,10 @@ Game::Game(const GameOptions& options, Ports ports)
     Wire();
     World::Get().LoadScene(std::string(EnumName(SceneID::TrueFirstScene)));
     EntryPoint::OnSceneStart();
+    if (options.debugTools) {
+        Log::SetEnabled(true);
+        World::Get().LoadScene(std::string(EnumName(SceneID::DebugTool)), World::LoadMode::Additive);
+    }
 }
 
 void Game::Wire() {

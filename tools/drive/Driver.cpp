@@ -5,10 +5,13 @@
 #include <map>
 #include <utility>
 
+#include "debug/overlays/VisualTest.h"
 #include "drive/Failure.h"
 #include "drive/Monkey.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
+#include "engine/graphics/Rasterizer.h"
+#include "engine/graphics/Stage.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/World.h"
 #include "engine/video/PlaceholderVideo.h"
@@ -61,6 +64,8 @@ Driver::Command Driver::FindCommand(const std::string& name) {
         {"evict", &Driver::Evict},     {"fault", &Driver::Spoil},
         {"sent", &Driver::Sent},       {"unsent", &Driver::Unsent},
         {"opened", &Driver::Opened},   {"monkey", &Driver::PlayAtRandom},
+{"gizmo", &Driver::AddGizmo},
+{"pixel", &Driver::Pixel},
         {"ad", &Driver::Ad},
     };
     Expect(commands.contains(name), "there is no such command");
@@ -200,6 +205,20 @@ void Driver::PlayAtRandom(const Line& line) {
     Monkey monkey(phone, seed++, line.words.size() > 1 ? int(line.Number(1)) : 0);
     monkey.Play(int(line.Number(0)));
     std::puts(("windows seen: " + ExUtility::ConcatWith(monkey.WindowsSeen(), " ")).c_str());
+}
+
+void Driver::AddGizmo(const Line& line) {
+    const Vec2 point = Stage::Get().WorldToScreen().Inverse() * PointAt(line, 0);
+    VisualTest::AddPoint(float(line.Number(2)), Vec3(point, 0), {1, 0, 1, 1});
+    phone.Step();
+}
+
+void Driver::Pixel(const Line& line) {
+    const Bitmap screen = Rasterize(Stage::Get().Draw());
+    const auto [r, g, b, a] = screen.pixels.at(std::size_t(line.Number(1) * screen.width + line.Number(0)));
+    const std::string color = Format("{0:X2}{1:X2}{2:X2}", r, g, b);
+    const bool isNegated = line.Word(2) == "not";
+    Expect((color == line.Word(isNegated ? 3 : 2)) != isNegated, "it is " + color);
 }
 
 void Driver::Shot(const Line& line) {

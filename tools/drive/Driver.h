@@ -43,6 +43,8 @@ private:
     void Quits(const Line& line);
     void Run(const Line& line);
     void PlayAtRandom(const Line& line);
+    void AddGizmo(const Line& line);
+    void Pixel(const Line& line);
     void Shot(const Line& line);
     void Tree(const Line& line);
     void Stats(const Line& line);

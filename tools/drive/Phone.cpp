@@ -1,7 +1,5 @@
 #include "drive/Phone.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <ctime>
 #include <fstream>
@@ -11,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Value.h"
+#include "engine/device/Memory.h"
 #include "engine/device/sdl/SdlDisplay.h"
 #include "engine/graphics/Rasterizer.h"
 #include "engine/graphics/Stage.h"
@@ -29,13 +28,6 @@ double ThreadMicroseconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
-}
-
-long ResidentKib() {
-    long size = 0;
-    long resident = 0;
-    std::ifstream("/proc/self/statm") >> size >> resident;
-    return resident * sysconf(_SC_PAGESIZE) / 1024;
 }
 
 }  // namespace
@@ -156,7 +148,7 @@ std::string Phone::TakeStats() {
                             {"frame_us_p50", percentile(50)},
                             {"frame_us_p99", percentile(99)},
                             {"frame_us_max", percentile(100)},
-                            {"rss_kib", ResidentKib()}})
+                            {"rss_kib", MemoryCounters::Read().resident / 1024}})
         .ToJson();
 }
 

@@ -29,18 +29,23 @@ std::optional<Bitmap> Bitmap::FromPng(std::string_view png) {
     return bitmap;
 }
 
-std::string Bitmap::ToPng() const {
+std::string Bitmap::ToPng(Channels channels) const {
+    std::vector<std::uint8_t> rgb;
+    for (std::size_t i = 0; channels == Channels::Rgb && i < pixels.size(); ++i) {
+        rgb.insert(rgb.end(), {pixels[i].r, pixels[i].g, pixels[i].b});
+    }
+    const void* samples = rgb.empty() ? static_cast<const void*>(pixels.data()) : rgb.data();
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = width;
     image.height = height;
-    image.format = PNG_FORMAT_RGBA;
+    image.format = rgb.empty() ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
     // Unfiltered rows suit flat colours, and decode fastest.
     image.flags = PNG_IMAGE_FLAG_FAST;
     png_alloc_size_t length = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::string png(length, '\0');
     const bool isWritten =
-        png_image_write_to_memory(&image, png.data(), &length, false, pixels.data(), 0, nullptr);
+        png_image_write_to_memory(&image, png.data(), &length, false, samples, 0, nullptr);
     return png.substr(0, isWritten ? length : 0);
 }
 

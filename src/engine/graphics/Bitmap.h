@@ -19,13 +19,15 @@ struct Bitmap {
         bool operator==(const Pixel&) const = default;
     };
 
+    enum class Channels { Rgba, Rgb };
+
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill)
         : width(width), height(height), pixels(std::size_t(width) * height, fill) {}
 
     /// Nothing for anything but a PNG of a sensible size.
     static std::optional<Bitmap> FromPng(std::string_view png);
-    std::string ToPng() const;
+    std::string ToPng(Channels channels = Channels::Rgba) const;
 
     Pixel& At(int x, int y) { return pixels[std::size_t(y) * width + x]; }
     const Pixel& At(int x, int y) const { return pixels[std::size_t(y) * width + x]; }

@@ -10,19 +10,15 @@
 
 namespace Ovlo {
 
-namespace {
-
-Affine WorldView(const Ref<Camera>& camera) {
+Affine Stage::WorldToScreen() const {
     constexpr float DEFAULT_SIZE = 6.67f;
     return camera ? camera->WorldToScreen() : Projection({0, 0}, DEFAULT_SIZE);
 }
 
-}  // namespace
-
 const std::vector<Stage::Entry>& Stage::Gather() {
     Staging top;
     top.stage = this;
-    top.placement.toScreen = WorldView(camera);
+    top.placement.toScreen = WorldToScreen();
     top.placement.pixelsPerUnit = top.placement.toScreen.x.x / UNITS_PER_WORLD_UNIT;
     top.placement.clip = {{0, 0}, Display::Get().Size()};
     entries.clear();
@@ -106,7 +102,7 @@ std::vector<Ref<GameObject>> Stage::Raycast(Vec2 point) {
 
 Affine LocalToScreen(const GameObject& object) {
     const Ref<Canvas> canvas = Canvas::RootOf(object);
-    return (canvas ? canvas->WorldToScreen() : WorldView(Camera::Main())) * object.LocalToWorld();
+    return (canvas ? canvas->WorldToScreen() : Stage::Get().WorldToScreen()) * object.LocalToWorld();
 }
 
 }  // namespace Ovlo

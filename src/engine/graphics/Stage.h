@@ -55,6 +55,9 @@ public:
 
     void Add(StageItem& item) { entries.push_back({&item, {}, {}}); }
 
+    /// Through the camera; without one, as the default camera would see it.
+    Affine WorldToScreen() const;
+
     Ref<Camera> camera;
 
 private:
