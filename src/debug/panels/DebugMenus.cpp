@@ -87,7 +87,7 @@ void DebugSystem::AddPanelButton(std::string label, std::string panel) const {
 
 void DebugSystem::PlayVideo() {
     adInitializer = VideoAdInitializer::ShopVideoInitializer();
-    adReceiver = adInitializer ? adInitializer->Create(Owner()) : nullptr;
+    adReceiver = adInitializer ? adInitializer->Create(*this) : nullptr;
     if (adReceiver) {
         adReceiver->LoadAndShow();
     }

@@ -41,7 +41,9 @@ constexpr const char* DEFAULT_STYLE = R"(
 )";
 
 Rect ToRect(const lh::position& box) {
-    return {Vec2(box.left(), box.top()), Vec2(box.right(), box.bottom())};
+    // A page can ask for sizes whose sum no int holds.
+    const Vec2 corner(box.x, box.y);
+    return {corner, corner + Vec2(box.width, box.height)};
 }
 
 Color ToColor(lh::web_color color) {
