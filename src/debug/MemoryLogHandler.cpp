@@ -16,7 +16,8 @@ constexpr std::string_view KIND_NAMES[] = {"Error", "Assert", "Warning", "Log", 
 
 std::string Entry(std::string_view kind, std::string_view text) {
     const DateTime now = DateTime::Now();
-    return Format("{0}.{1:D3} : {2} : {3}", now.ToString("MM/dd HH:mm:ss"), now.Millisecond(), kind, text);
+    return Format("{0}.{1:D3} : {2} : {3}", now.ToString("MM/dd HH:mm:ss"), now.Millisecond(), kind,
+                  text);
 }
 
 }  // namespace
@@ -37,7 +38,8 @@ std::string MemoryLogHandler::RootPath() const {
 }
 
 void MemoryLogHandler::LogInit() {
-    logFileName = Format("{0}_Log.txt", DateUtils::UnixTimeSpan(DateTime::Now()).ticks / TimeSpan::SECOND);
+    logFileName =
+        Format("{0}_Log.txt", DateUtils::UnixTimeSpan(DateTime::Now()).ticks / TimeSpan::SECOND);
     FolderExtension::CreateFolder(RootPath());
     stream2.reset(std::fopen(Path().c_str(), "we"));
     isOK = stream2 != nullptr;
@@ -53,7 +55,8 @@ void MemoryLogHandler::StopCapture() {
 void MemoryLogHandler::HandleLog(std::string_view logString, std::string_view stackTrace,
                                  Log::Kind type) {
     const bool hasTrace = type != Log::Kind::Warning && type != Log::Kind::Log;
-    WriteLine(Entry(KIND_NAMES[int(type)], logString) + (hasTrace ? "\n" + std::string(stackTrace) : ""));
+    WriteLine(Entry(KIND_NAMES[int(type)], logString) +
+              (hasTrace ? "\n" + std::string(stackTrace) : ""));
     Flush();
 }
 

@@ -19,7 +19,8 @@ Game::Game(const GameOptions& options, Ports ports)
     EntryPoint::OnSceneStart();
     if (options.debugTools) {
         Log::SetEnabled(true);
-        World::Get().LoadScene(std::string(EnumName(SceneID::DebugTool)), World::LoadMode::Additive);
+        World::Get().LoadScene(std::string(EnumName(SceneID::DebugTool)),
+                               World::LoadMode::Additive);
     }
 }
 

@@ -44,11 +44,13 @@ protected:
 class ChatPosts : public DebugTools {
 protected:
     ChatPosts() {
-        chat.Post("/api/files.upload", [this](const httplib::Request& request, httplib::Response& response) {
-            const std::lock_guard lock(mutex);
-            forms.push_back(request.files);
-            response.set_content(accepts ? R"({"ok": true})" : R"({"ok": false})", "application/json");
-        });
+        chat.Post("/api/files.upload",
+                  [this](const httplib::Request& request, httplib::Response& response) {
+                      const std::lock_guard lock(mutex);
+                      forms.push_back(request.files);
+                      response.set_content(accepts ? R"({"ok": true})" : R"({"ok": false})",
+                                           "application/json");
+                  });
         chat.set_keep_alive_max_count(1);
         port = chat.bind_to_any_port("127.0.0.1");
         listening = std::jthread([this] { chat.listen_after_bind(); });
@@ -66,7 +68,8 @@ protected:
     }
 
     Ref<GameObject> Place(std::string_view panel) {
-        const Ref<GameObject> window = PlaceDebugPanel(panel, *windows->CanvasDic(UICanvas::Middle));
+        const Ref<GameObject> window =
+            PlaceDebugPanel(panel, *windows->CanvasDic(UICanvas::Middle));
         Step();
         return window;
     }
@@ -188,7 +191,8 @@ TEST_F(DebugTools, MessagesLastUntilTheNextClearAndControlHurriesTime) {
 TEST_F(DebugTools, TheSamplesReachTheirCallbacks) {
     const auto pack = std::make_shared<ApiUserCreate>();
     std::string name;
-    pack->SetResponseCallBack([&](const UserCreate& answer) { name = answer.user_getUserInfo.name; });
+    pack->SetResponseCallBack(
+        [&](const UserCreate& answer) { name = answer.user_getUserInfo.name; });
     std::make_shared<NoCommunicationApiBaseManager>()->Request(pack);
     RunFor(0.3);
     EXPECT_EQ(name, "test");

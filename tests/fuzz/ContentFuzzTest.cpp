@@ -96,6 +96,8 @@ TEST_F(ContentFuzz, WebPages) {
             pages.push_back(Served("pages/frame.html") + Served("pages/" + name));
         }
     }
+    pages.push_back(
+        "<div style='margin:-1999999436px;width:-1999999954px;border:solid 2e9px'><u>a");
     Mutator mutator(40, {"<", ">", "</", "<table><tr><td colspan=99999>", "<ul><li>",
                          "<a href='x'>", "<img src=x>", "<style>", "{", "}", "-999999999px",
                          "1e30%", "font-size:0;", "float:left;", "&#x110000;", "position:absolute;",

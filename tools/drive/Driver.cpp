@@ -64,8 +64,7 @@ Driver::Command Driver::FindCommand(const std::string& name) {
         {"evict", &Driver::Evict},     {"fault", &Driver::Spoil},
         {"sent", &Driver::Sent},       {"unsent", &Driver::Unsent},
         {"opened", &Driver::Opened},   {"monkey", &Driver::PlayAtRandom},
-{"gizmo", &Driver::AddGizmo},
-{"pixel", &Driver::Pixel},
+        {"gizmo", &Driver::AddGizmo},  {"pixel", &Driver::Pixel},
         {"ad", &Driver::Ad},
     };
     Expect(commands.contains(name), "there is no such command");
@@ -215,7 +214,8 @@ void Driver::AddGizmo(const Line& line) {
 
 void Driver::Pixel(const Line& line) {
     const Bitmap screen = Rasterize(Stage::Get().Draw());
-    const auto [r, g, b, a] = screen.pixels.at(std::size_t(line.Number(1) * screen.width + line.Number(0)));
+    const auto [r, g, b, a] =
+        screen.pixels.at(std::size_t(line.Number(1) * screen.width + line.Number(0)));
     const std::string color = Format("{0:X2}{1:X2}{2:X2}", r, g, b);
     const bool isNegated = line.Word(2) == "not";
     Expect((color == line.Word(isNegated ? 3 : 2)) != isNegated, "it is " + color);

@@ -11,7 +11,8 @@
 
 namespace Ovlo {
 
-const RegisterComponents<DebugSlackLogSend, DebugSlackScreenShot, DebugSlackSelectLogFile> registered;
+const RegisterComponents<DebugSlackLogSend, DebugSlackScreenShot, DebugSlackSelectLogFile>
+    registered;
 
 namespace {
 
@@ -27,7 +28,8 @@ void DebugSlackWindow::OnStarted() {
     buttonClose->onClick.AddListener([this] { Owner().Destroy(); });
     inputMessage->onEndEdit.AddListener([this](std::string text) { message = std::move(text); });
     // A window that hides itself for a screenshot would stop a routine of its own.
-    buttonSend->onClick.AddListener([this] { RoutineHost::Instance()->StartRoutine(Post(Keep(this))); });
+    buttonSend->onClick.AddListener(
+        [this] { RoutineHost::Instance()->StartRoutine(Post(Keep(this))); });
 }
 
 Routine DebugSlackWindow::Post(std::shared_ptr<DebugSlackWindow> self) {

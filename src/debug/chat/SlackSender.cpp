@@ -30,9 +30,10 @@ std::string SlackSender::URLSlack() {
 }
 
 Routine SlackSender::PostMessage(std::string text, bool allUser, bool& isPosted) const {
-    return SendInner(URLMessageApi,
-                     {{"token", TOKEN}, {"channel", CHANNEL_NAME}, {"text", Addressed(text, allUser)}},
-                     isPosted);
+    return SendInner(
+        URLMessageApi,
+        {{"token", TOKEN}, {"channel", CHANNEL_NAME}, {"text", Addressed(text, allUser)}},
+        isPosted);
 }
 
 Routine SlackSender::PostFile(std::string fileData, std::string uploadFileName, std::string text,

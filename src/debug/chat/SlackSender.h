@@ -18,8 +18,8 @@ public:
 
     /// `allUser` calls everybody in the channel.
     Routine PostMessage(std::string text, bool allUser, bool& isPosted) const;
-    Routine PostFile(std::string fileData, std::string uploadFileName, std::string text, bool allUser,
-                     bool& isPosted) const;
+    Routine PostFile(std::string fileData, std::string uploadFileName, std::string text,
+                     bool allUser, bool& isPosted) const;
     Routine PostScreenShot(std::string text, bool allUser, bool& isPosted) const;
 
 private:

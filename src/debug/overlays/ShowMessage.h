@@ -22,7 +22,7 @@ public:
     /// Replaces the message of that name.
     static void Add(const std::string& name, const std::string& message);
     template <class Number>
-        requires std::is_arithmetic_v<Number>
+    requires std::is_arithmetic_v<Number>
     static void Add(const std::string& name, Number value) {
         if constexpr (std::is_same_v<Number, bool>) {
             // The tails make a flag's change easy to see.

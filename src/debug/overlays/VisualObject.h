@@ -57,7 +57,8 @@ struct WireSphere : VisualObject {
 // The last three only hold their data, for a debugger to show.
 
 struct Circle : VisualObject {
-    Circle(std::string name, float liveTime, Vec3 center, float radius, Ovlo::Color color, bool isXZ)
+    Circle(std::string name, float liveTime, Vec3 center, float radius, Ovlo::Color color,
+           bool isXZ)
         : VisualObject(name, liveTime, color), Center(center), Radius(radius), isXZ(isXZ) {}
     /// Works out its outline in `points`.
     void OnDraw(Gui& gui) override;
@@ -76,8 +77,12 @@ enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 struct EditorSceneText : VisualObject {
     EditorSceneText(std::string name, std::string text, float liveTime, Vec3 pos, int size,
                     Align textAnchor, FontStyle fontStyle, Ovlo::Color color)
-        : VisualObject(name, liveTime, color), text(text), pos(pos), size(size),
-          textAnchor(textAnchor), fontStyle(fontStyle) {}
+        : VisualObject(name, liveTime, color),
+          text(text),
+          pos(pos),
+          size(size),
+          textAnchor(textAnchor),
+          fontStyle(fontStyle) {}
 
     std::string text;
     Vec3 pos;

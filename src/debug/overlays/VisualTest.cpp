@@ -48,7 +48,8 @@ void AddArrow(std::string name, float liveTime, Vec3 dir, Vec3 pos, float length
     AddArrow(name, liveTime, pos, pos + dir * length, color);
 }
 
-void AddCircle(std::string name, float liveTime, Vec3 center, float radius, bool isXZ, Color color) {
+void AddCircle(std::string name, float liveTime, Vec3 center, float radius, bool isXZ,
+               Color color) {
     Add(std::make_unique<Circle>(name, liveTime, center, radius, color, isXZ));
 }
 

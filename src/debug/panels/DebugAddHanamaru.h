@@ -21,7 +21,8 @@ struct DebugApiAddHanamaruResponse : ApiResponseParam {
 };
 
 /// Grants coins. It stores the new balances.
-class DebugApiAddHanamaru : public ApiPack<DebugApiAddHanamaruRequest, DebugApiAddHanamaruResponse> {
+class DebugApiAddHanamaru
+    : public ApiPack<DebugApiAddHanamaruRequest, DebugApiAddHanamaruResponse> {
 public:
     DebugApiAddHanamaru() : ApiPack(RequestData()) {}
     explicit DebugApiAddHanamaru(int coin) : ApiPack({{}, coin}) {}

@@ -54,7 +54,8 @@ void OvloDebugFlagsInspecterUtil::EasyButton(Ref<Button> button, std::string tit
 }
 
 Ref<GameObject> PlaceDebugPanel(std::string_view name, GameObject& parent) {
-    const Ref<GameObject> panel = Resources::Load<Template>("Debug/" + std::string(name)).Instantiate(parent);
+    const Ref<GameObject> panel =
+        Resources::Load<Template>("Debug/" + std::string(name)).Instantiate(parent);
     if (const Ref<DebugTimeSkip> skip = panel->GetComponent<DebugTimeSkip>()) {
         skip->Init();
     }
@@ -104,8 +105,9 @@ void OvloDebugFlagsInspecter::OnStarted() {
         context->SetActive(!context->ActiveSelf());
         return context->ActiveSelf();
     });
-    MakeSwitch(NewButton(*context), "isTutorialSkip:",
-               [this] { return flags->isTutorialSkip = !flags->isTutorialSkip; });
+    MakeSwitch(NewButton(*context), "isTutorialSkip:", [this] {
+        return flags->isTutorialSkip = !flags->isTutorialSkip;
+    });
     AddButton("TimeSkip:", [this] { PlaceDebugPanel("DebugTimeSkip", *context); });
     AddButton("UserDelete", &UserPrefs::DeleteAll);
     MakeMemoryButton(NewButton(*context), "isMemory:");
@@ -122,7 +124,8 @@ void OvloDebugFlagsInspecter::AddButton(std::string title, NoParameterDel action
     MakeButton(NewButton(*context), std::move(title), std::move(action));
 }
 
-void OvloDebugFlagsInspecter::MakeSwitch(Ref<Button> button, std::string title, ReturnBoolDel flip) {
+void OvloDebugFlagsInspecter::MakeSwitch(Ref<Button> button, std::string title,
+                                         ReturnBoolDel flip) {
     EasyButton(button, std::move(title), [flip](Ref<Button> self, std::string name) {
         SetLabel(self, name + (flip() ? "True" : "False"));
     });

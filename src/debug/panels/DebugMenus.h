@@ -12,7 +12,8 @@ namespace Ovlo {
 namespace OvloDebugFlagsInspecterUtil {
 
 /// Labels and shows the button. `onClick` gets the button and its title.
-void EasyButton(Ref<Button> button, std::string title, ParametersDel<Ref<Button>, std::string> onClick);
+void EasyButton(Ref<Button> button, std::string title,
+                ParametersDel<Ref<Button>, std::string> onClick);
 
 }  // namespace OvloDebugFlagsInspecterUtil
 

@@ -46,7 +46,8 @@ void ConnectionSample::OnStarted() {
 void ConnectionSample::OnClick() {
     const auto pack = std::make_shared<ApiTitleInit>();
     pack->requestParam.emplace();
-    pack->SetResponseCallBack([](const auto& answer) { Store(std::make_shared<HOge>(answer.hoge)); });
+    pack->SetResponseCallBack(
+        [](const auto& answer) { Store(std::make_shared<HOge>(answer.hoge)); });
     pack->SetErrorControllableCallBack(&ApiMessage::BasicErrorHandring);
     ApiManagerCache::Instance()->Request(pack);
 }

@@ -102,7 +102,8 @@ std::vector<Ref<GameObject>> Stage::Raycast(Vec2 point) {
 
 Affine LocalToScreen(const GameObject& object) {
     const Ref<Canvas> canvas = Canvas::RootOf(object);
-    return (canvas ? canvas->WorldToScreen() : Stage::Get().WorldToScreen()) * object.LocalToWorld();
+    return (canvas ? canvas->WorldToScreen() : Stage::Get().WorldToScreen()) *
+           object.LocalToWorld();
 }
 
 }  // namespace Ovlo

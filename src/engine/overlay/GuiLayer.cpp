@@ -106,7 +106,8 @@ void GuiLayer::OnLateUpdate() {
 
     vertices.clear();
     for (const ImDrawVert& vertex : gui.list->VtxBuffer) {
-        vertices.push_back({Flip(vertex.pos.x, vertex.pos.y), std::bit_cast<Bitmap::Pixel>(vertex.col),
+        vertices.push_back({Flip(vertex.pos.x, vertex.pos.y),
+                            std::bit_cast<Bitmap::Pixel>(vertex.col),
                             {vertex.uv.x, vertex.uv.y}});
     }
     indices.assign(gui.list->IdxBuffer.begin(), gui.list->IdxBuffer.end());
@@ -126,7 +127,8 @@ void GuiLayer::Draw(DrawList& list, const Placement&) {
 }
 
 bool GuiLayer::Catches(Vec2 point) const {
-    return std::ranges::any_of(gui.buttons, [&](const Rect& button) { return button.Contains(point); });
+    return std::ranges::any_of(gui.buttons,
+                               [&](const Rect& button) { return button.Contains(point); });
 }
 
 Rect GuiLayer::LocalBounds() const {

@@ -3,6 +3,7 @@
 #include <litehtml/litehtml.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/core/Strings.h"
@@ -40,10 +41,13 @@ constexpr const char* DEFAULT_STYLE = R"(
     a[href] { color: #2A6FB8; text-decoration: underline }
 )";
 
+/// A page can ask for sizes whose sum no int holds.
+int FarSide(std::int64_t start, int length, int inset = 0) {
+    return int(std::clamp<std::int64_t>(start + length - inset, INT_MIN, INT_MAX));
+}
+
 Rect ToRect(const lh::position& box) {
-    // A page can ask for sizes whose sum no int holds.
-    const Vec2 corner(box.x, box.y);
-    return {corner, corner + Vec2(box.width, box.height)};
+    return {Vec2(box.x, box.y), Vec2(FarSide(box.x, box.width), FarSide(box.y, box.height))};
 }
 
 Color ToColor(lh::web_color color) {
@@ -126,7 +130,7 @@ public:
         const Style style = FontOf(font);
         AddText({Kind::Text, ToRect(box), ToColor(color), text, style.size});
         if (style.isUnderlined) {
-            AddBox({box.x, box.bottom(), box.width, UNDERLINE_WIDTH}, color);
+            AddBox({box.x, FarSide(box.y, box.height), box.width, UNDERLINE_WIDTH}, color);
         }
     }
 
@@ -151,8 +155,8 @@ public:
         const auto& [left, top, right, bottom, radius] = edges;
         AddEdge({box.x, box.y, left.width, box.height}, left);
         AddEdge({box.x, box.y, box.width, top.width}, top);
-        AddEdge({box.right() - right.width, box.y, right.width, box.height}, right);
-        AddEdge({box.x, box.bottom() - bottom.width, box.width, bottom.width}, bottom);
+        AddEdge({FarSide(box.x, box.width, right.width), box.y, right.width, box.height}, right);
+        AddEdge({box.x, FarSide(box.y, box.height, bottom.width), box.width, bottom.width}, bottom);
     }
 
     void get_image_size(const char* source, const char*, lh::size& size) override {
