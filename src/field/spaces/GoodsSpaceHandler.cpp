@@ -1,5 +1,7 @@
 #include "field/spaces/GoodsSpaceHandler.h"
 
+#include "collection/closeup/CharaUpMessageWindow.h"
+#include "collection/closeup/CharaUpQuestionWindow.h"
 #include "content/AssetBundlePathHandler.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/ComponentType.h"
@@ -234,13 +236,15 @@ void GoodsSpaceHandler::OnTapToCharaUpMessage() {
             self->m_Interactive->OnConnect_Intaractive(&AllowInput);
         }
     };
-    // PENDING(collection): CharaUpMessageWindowPara(chara id, bonus, onClose, FieldAdsInfo).
-    OpenCloseUp("CharaUpMessageWindow",
-                std::make_shared<WindowParameter>([onClose] { onClose(false); }));
+    const auto field = Stored<FieldData>();
+    OpenCloseUp(CharaUpMessageWindow::TYPE_NAME,
+                std::make_shared<CharaUpMessageWindowPara>(
+                    Data().CharaID().Get(), m_Interactive->CalulateInteractiveBonus(), onClose,
+                    field && field->FieldAdsInfo));
 }
 
 void GoodsSpaceHandler::OnTapToCharaUpQuestion() {
-    [[maybe_unused]] const Item bonus = m_Interactive->CalulateInteractiveBonus();
+    const Item bonus = m_Interactive->CalulateInteractiveBonus();
     const int questID = m_Interactive->QuestID();
     const auto onClose = [self = Ref(this), questID](int answer) {
         if (self) {
@@ -248,9 +252,9 @@ void GoodsSpaceHandler::OnTapToCharaUpQuestion() {
             self->m_Interactive->OnConnect_Question(questID, answer, &AllowInput);
         }
     };
-    // PENDING(collection): CharaUpQuestionWindowPara(chara id, questID, bonus, onClose).
-    OpenCloseUp("CharaUpQuestionWindow",
-                std::make_shared<WindowParameter>([onClose] { onClose(1); }));
+    OpenCloseUp(CharaUpQuestionWindow::TYPE_NAME,
+                std::make_shared<CharaUpQuestionWindowPara>(Data().CharaID().Get(), questID, bonus,
+                                                            onClose));
 }
 
 void GoodsSpaceHandler::OpenCloseUp(std::string_view window,

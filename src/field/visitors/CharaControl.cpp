@@ -51,6 +51,14 @@ Ref<CharaControl> CharaControl::Create(int charaId, Ref<GameObject> parent) {
                                            Format(CHARA_PREFAB_ASSET_NAME, charaId), parent));
 }
 
+Ref<CharaControl> CharaControl::CreateOnUI(int charaId, Ref<GameObject> parent) {
+    const Ref<CharaControl> chara = Create(charaId, parent);
+    if (chara) {
+        chara->InitOnUI(charaId);
+    }
+    return chara;
+}
+
 void CharaControl::Init() {
     isDragNum = LOOSE_TAP;
     m_IsCommonAni = true;
@@ -265,6 +273,14 @@ Ref<GameObject> CharaControl::ShowEffect(const std::string& name) {
         m_EffectParent->SetActive(true);
     }
     return EffectFactory::Show(name, m_EffectParent);
+}
+
+Ref<GameObject> CharaControl::ShowEffect(const std::string& name, float worldScale) {
+    const Ref<GameObject> shown = ShowEffect(name);
+    if (shown) {
+        SetWorldScale(*shown, worldScale);
+    }
+    return shown;
 }
 
 void CharaControl::SetActiveEffect(float isActive) {

@@ -45,6 +45,7 @@ public:
     void OnTapEvent() override;
 
     // In a window. It stands still until it is told to play something.
+    static Ref<CharaControl> CreateOnUI(int charaId, Ref<GameObject> parent);
     void InitOnUI(int charaId);
     void PlayCharaUpAnimation(CharaState state);
     void PlayLoginAnimation();
@@ -60,6 +61,8 @@ public:
     /// Floats the bonus up, twice as large unless the state is `GetCoin`, and then calls back.
     void PlayEffect_GetHanamaru(std::optional<Item> bonus, CharaState state,
                                 NoParameterDel callback, bool isInteractive);
+    /// Shows an effect of the pool on the character, at a size that does not depend on its own.
+    Ref<GameObject> ShowEffect(const std::string& name, float worldScale);
     void AddAccessory(const std::string& name);
     void CharaReset();
     Ref<GameObject> EffectParent() const { return m_EffectParent; }
