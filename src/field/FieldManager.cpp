@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/web/WebViewWindow.h"
+#include "collection/login/LoginBonusWindows.h"
 #include "content/AssetBundleLoader.h"
 #include "content/AssetBundleManager.h"
 #include "content/AssetBundlePathHandler.h"
@@ -74,14 +75,14 @@ std::string BannerBundle(const LoginBonusInfo& info) {
 }
 
 /// Empty for a bonus that is not presented.
-Ref<WindowBase> OpenLoginBonus(const LoginBonusInfo& info) {
+Ref<LoginBonusWindowBase> OpenLoginBonus(const LoginBonusInfo& info) {
+    const Ref<FieldUIManager> windows = FieldUIManager::Instance();
     switch (info.Effect_type()) {
     case LoginBonusInfo::EffectType::Popup:
-        // PENDING(collection): its Para(info, AssetBundleLoader().GetAsset<Sprite>(BannerBundle)).
-        return FieldUIManager::Instance()->Open("LoginBonusPictWindow");
+        return windows->Open<LoginBonusPictWindow>(std::make_shared<LoginBonusPictWindowPara>(
+            info, AssetBundleLoader().GetAsset<Sprite>(BannerBundle(info))));
     case LoginBonusInfo::EffectType::AnimatedChara:
-        // PENDING(collection): LoginBonusWindowPara(info).
-        return FieldUIManager::Instance()->Open("LoginBonusWindow");
+        return windows->Open<LoginBonusWindow>(std::make_shared<LoginBonusWindowPara>(info));
     default:
         return {};
     }
@@ -199,10 +200,19 @@ Routine FieldManager::OnLoginEvent() {
     }
     co_await WaitForLoader(AssetBundleManager::Instance()->RequestLoadAssetBundle(banners));
 
+    Ref<LoginBonusWindowBase> previous;
     for (const LoginBonusInfo& info : bonuses->LoginBonusInfoList) {
-        const Ref<WindowBase> window = OpenLoginBonus(info);
-        // PENDING(collection): wait for its close callback, then ForceDestory the previous window.
-        co_await WaitWhile([&] { return bool(window); });
+        const Ref<LoginBonusWindowBase> window = OpenLoginBonus(info);
+        if (!window) {
+            continue;
+        }
+        const auto isClosing = std::make_shared<bool>(false);
+        window->Parameter()->OnClose = [isClosing] { *isClosing = true; };
+        co_await WaitUntil([&] { return *isClosing; });
+        if (previous) {
+            previous->ForceDestory();
+        }
+        previous = window;
     }
     objManager->cameraController->MoveLock = false;
 }

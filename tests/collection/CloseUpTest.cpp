@@ -1,0 +1,103 @@
+#include "collection/closeup/CharaUpMessageWindow.h"
+#include "collection/closeup/CharaUpQuestionWindow.h"
+#include "collection/login/LoginBonusWindows.h"
+#include "model/master/MasterData.h"
+#include "support/WindowTest.h"
+
+namespace Ovlo {
+
+/// No content is loaded here, so every window has to do without its character.
+class CloseUp : public WindowTest {
+protected:
+    static constexpr int QUESTION = 7;
+
+    Ref<CharaUpQuestionWindow> Ask(std::vector<CharacterQuestionChoiceMasterData> choices) {
+        CharacterQuestionChoiceList group;
+        group.id = choices.empty() ? 0 : QUESTION;
+        group.list = std::move(choices);
+        Store(std::make_shared<CharacterQuestionChoiceMasterDataList>(std::vector{group}));
+        const auto window =
+            windows->Open<CharaUpQuestionWindow>(std::make_shared<CharaUpQuestionWindowPara>(
+                1001, QUESTION, Item(), [this](int num) { reported.push_back(num); }));
+        RunFor(1);
+        return window;
+    }
+
+    void TapOn() {
+        Tap({100, 1200});
+        RunFor(1);
+    }
+
+    Ref<GameObject> Find(std::string_view name) { return windows->Owner().FindDescendant(name); }
+    bool IsShown(std::string_view name) { return Find(name)->ActiveInHierarchy(); }
+    std::string TextOf(std::string_view name) { return Find(name)->GetComponent<Label>()->text; }
+
+    std::vector<int> reported;
+};
+
+TEST_F(CloseUp, AMessageCanBeClosedOnlyAfterTheSlide) {
+    const auto window =
+        windows->Open<CharaUpMessageWindow>(std::make_shared<CharaUpMessageWindowPara>(
+            1001, Item(), [this](bool isWatched) { reported.push_back(isWatched); }, true));
+    while (window->IsInOpenAni()) {
+        Step();
+    }
+    EXPECT_FALSE(IsShown("m_Message"));
+    TapOn();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(IsShown("m_Message"));
+    EXPECT_EQ(TextOf("m_Message"), "えら～い！");
+    EXPECT_EQ(Find("m_CharaParent")->LocalPosition(), Vec2(0, -400));
+
+    TapOn();
+    EXPECT_FALSE(window);
+    EXPECT_EQ(reported, std::vector{0});
+}
+
+TEST_F(CloseUp, AQuestionWithNothingToChooseCloses) {
+    Ask({});
+    TapOn();
+    Ask({{QUESTION, 1, "", "unreachable"}});
+    TapOn();
+    EXPECT_EQ(reported, (std::vector{0, 0}));
+}
+
+TEST_F(CloseUp, ChoicesKeepTheirNumbersAndOthersAreIgnored) {
+    const auto window = Ask({{QUESTION, 3, "three", "third"},
+                             {QUESTION, 1, "one", "first"},
+                             {QUESTION, 2, "", "second"},
+                             {QUESTION, 9, "nine", "ninth"}});
+    TapOn();
+    EXPECT_EQ(TextOf("text1"), "one");
+    EXPECT_FALSE(IsShown("choice2"));
+    EXPECT_FALSE(IsShown("choice4"));
+
+    window->SelectChoice(0);
+    window->SelectChoice(4);
+    ASSERT_TRUE(IsShown("choice3"));
+    Press("choice3");
+    EXPECT_EQ(TextOf("m_TxtQuestion"), "third");
+    TapOn();
+    EXPECT_EQ(reported, std::vector{3});
+}
+
+TEST_F(CloseUp, ALoginBonusWhoseFadeIsCutShortCanBeEndedByForce) {
+    const auto para = std::make_shared<LoginBonusWindowPara>();
+    para->OnCloseAniEnd = [this] { reported.push_back(1); };
+    const auto window = windows->Open<LoginBonusWindow>(para);
+    RunFor(1);
+    Press("m_ImgTouch");
+    RunFor(0.4);
+    windows->FadeOut();
+    RunFor(1);
+    ASSERT_TRUE(window);
+
+    window->ForceDestory();
+    window->ForceDestory();
+    Step();
+    EXPECT_FALSE(window);
+    EXPECT_TRUE(windows->NowOpenWindows().empty());
+    EXPECT_EQ(reported, std::vector{1});
+}
+
+}  // namespace Ovlo
