@@ -1,5 +1,7 @@
 #include "field/bars/FooterWindow.h"
 
+#include "collection/album/AlbumWindow.h"
+#include "collection/post/PostWindow.h"
 #include "engine/scene/ComponentType.h"
 #include "field/FieldRequests.h"
 #include "field/FieldUIManager.h"
@@ -28,8 +30,7 @@ void FetchAndOpen(std::string_view window, std::shared_ptr<WindowParameter> para
 }
 
 void OpenPost() {
-    // PENDING(collection): a new PostWindowPara.
-    FetchAndOpen<ApiPresentList>("PostWindow", nullptr);
+    FetchAndOpen<ApiPresentList>(PostWindow::TYPE_NAME, std::make_shared<PostWindowPara>());
 }
 
 void OpenInventory() {
@@ -43,8 +44,7 @@ void OpenShop() {
 }
 
 void OpenAlbum() {
-    // PENDING(collection): a new AlbumWindowPara.
-    FetchAndOpen<ApiAlbumList>("AlbumWindow", nullptr);
+    FetchAndOpen<ApiAlbumList>(AlbumWindow::TYPE_NAME, std::make_shared<AlbumWindowPara>());
 }
 
 }  // namespace
