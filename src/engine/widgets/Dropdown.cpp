@@ -43,8 +43,9 @@ void Dropdown::AddRow(int index) {
     row->SetActive(true);
     row->GetComponentInChildren<Label>()->text = options[index];
     const Ref<Toggle> toggle = row->GetComponent<Toggle>();
-    toggle->SetIsOnWithoutNotify(index == GetValue());
+    toggle->SetIsOnWithoutNotify(!isBlank && index == GetValue());
     toggle->onValueChanged.AddListener([this, index](bool) {
+        isBlank = false;
         Hide();
         SetValue(index);
     });
@@ -73,7 +74,7 @@ void Dropdown::OnDisabled() {
 }
 
 void Dropdown::OnLayout() {
-    captionText->text = options.empty() ? std::string_view() : options[GetValue()];
+    captionText->text = isBlank || options.empty() ? std::string_view() : options[GetValue()];
 }
 
 }  // namespace Ovlo

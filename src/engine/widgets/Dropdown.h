@@ -16,6 +16,8 @@ public:
     int GetValue() const;
     void SetValue(int index);
     void SetValueWithoutNotify(int index) { value = index; }
+    /// Shows no option as the chosen one, until the player picks.
+    void ClearCaption() { isBlank = true; }
 
     void Show();
     void Hide();
@@ -32,6 +34,7 @@ private:
     void KeepListOnScreen();
 
     int value = 0;
+    bool isBlank = false;
     Ref<Label> captionText;
     Ref<GameObject> list;
     Ref<ScrollRect> scrollView;
