@@ -8,6 +8,7 @@
 #include "foundation/Helper.h"
 #include "model/shop/ShopInfos.h"
 #include "server/endpoints/ShopEndpoints.h"
+#include "shop/store/ShopWindow.h"
 #include "ui/dialogs/TextWindow.h"
 
 namespace Ovlo {
@@ -84,13 +85,16 @@ void FieldUIManager::OnShoratageHanamaru(std::string text, bool isOpenShop, bool
     if (!isOpenShop) {
         return Ask(std::move(text), [this, isOpenOnigiri] { OpenShopOnRecipes(isOpenOnigiri); });
     }
-    const Ref<WindowBase> shop = GetWindow("ShopWindow");
+    const Ref<ShopWindow> shop = GetWindow<ShopWindow>();
     const auto riceBall = FindRiceBall();
     if (!shop || !riceBall) {
         return;
     }
     Ask(std::move(text), [shop, riceBall, isOpenOnigiri] {
-        // PENDING(shop): shop->SelectRecipeTab(); with isOpenOnigiri, open riceBall's window.
+        shop->SelectRecipeTab();
+        if (isOpenOnigiri) {
+            shop->OpenRecipe(riceBall);
+        }
     });
 }
 
@@ -101,14 +105,14 @@ void FieldUIManager::OpenShopOnRecipes(bool isOpenOnigiri) {
                     if (!self || !riceBall) {
                         return;
                     }
-                    // PENDING(shop): ShopWindowPara(RECIPE, SHOP_ICON, Indoor).
-                    const auto para = std::make_shared<WindowParameter>();
+                    const auto para = std::make_shared<ShopWindowPara>(ShopKind::RECIPE);
                     para->OnOpen = [self, riceBall, isOpenOnigiri] {
-                        self->CloseAllBut("ShopWindow");
-                        // PENDING(shop): with isOpenOnigiri, open riceBall's
-                        // ShopPurchaseWindowRecipe.
+                        self->CloseAllBut(ShopWindow::TYPE_NAME);
+                        if (isOpenOnigiri) {
+                            self->GetWindow<ShopWindow>()->OpenRecipe(riceBall);
+                        }
                     };
-                    self->Open("ShopWindow", para);
+                    self->Open<ShopWindow>(para);
                 });
 }
 

@@ -9,6 +9,7 @@
 #include "server/endpoints/CollectionEndpoints.h"
 #include "server/endpoints/FieldEndpoints.h"
 #include "server/endpoints/ShopEndpoints.h"
+#include "shop/ShopScreen.h"
 
 namespace Ovlo {
 
@@ -34,13 +35,12 @@ void OpenPost() {
 }
 
 void OpenInventory() {
-    // PENDING(shop): ShopWindowPara(MATERIAL, SHOP_ICON, Indoor).
-    FetchAndOpen<ApiInventoryList>("InventoryWindow", nullptr);
+    FetchAndOpen<ApiInventoryList>("InventoryWindow",
+                                   std::make_shared<ShopWindowPara>(ShopKind::MATERIAL));
 }
 
 void OpenShop() {
-    // PENDING(shop): ShopWindowPara(RECIPE, SHOP_ICON, Indoor).
-    FetchAndOpen<ApiShopItemList>("ShopWindow", nullptr);
+    FetchAndOpen<ApiShopItemList>("ShopWindow", std::make_shared<ShopWindowPara>(ShopKind::RECIPE));
 }
 
 void OpenAlbum() {

@@ -7,6 +7,7 @@
 #include "foundation/DateUtils.h"
 #include "foundation/Helper.h"
 #include "server/endpoints/ShopEndpoints.h"
+#include "shop/store/ShopWindow.h"
 #include "sound/SoundManager.h"
 
 namespace Ovlo {
@@ -108,8 +109,8 @@ void DishSpaceHandler::OpenRecipes() {
     SendRequest(std::make_shared<ApiShopItemList>(), [self = Ref(this)](const auto&) {
         if (self) {
             FieldUIManager::Instance()->FooterAllShow(false);
-            // PENDING(shop): ShopWindowPara(RECIPE, ShopFromKind::DISH, self->Data().Type).
-            FieldUIManager::Instance()->Open("ShopWindow");
+            FieldUIManager::Instance()->Open<ShopWindow>(std::make_shared<ShopWindowPara>(
+                ShopKind::RECIPE, ShopFromKind::DISH, self->Data().Type));
         }
     });
 }

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "foundation/DataStore.h"
+#include "shop/ShopScreen.h"
 #include "shop/ads/NetworkVideoAd.h"
-#include "ui/WindowBase.h"
 #include "ui/dialogs/FlexibleTextUtil.h"
 
 namespace Ovlo {
@@ -61,9 +61,7 @@ std::shared_ptr<IVideoAdInitializer> RiceBallVideoInitializer() {
 }
 
 Ref<IVideoAdReceiver> RiceBallVideoAdReceiver(ParameterDel<bool> successListener) {
-    const Ref<WindowBase> shop = BaseUIManager::Instance()->GetWindow("ShopWindow");
-    const Ref<WindowBase> host =
-        shop ? shop : BaseUIManager::Instance()->GetWindow("InventoryWindow");
+    const Ref<ShopScreen> host = ShopScreen::FindOpen();
     if (!host) {
         return {};
     }
