@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "ui/WindowBase.h"
 
 namespace Ovlo::Drive {
 
@@ -46,8 +47,8 @@ std::unordered_map<const GameObject*, Spot> FindSpots() {
     return spots;
 }
 
-bool HasAncestors(Ref<GameObject> object, std::vector<std::string> names) {
-    while ((object = object->Parent()) && !names.empty()) {
+bool IsWithin(Ref<GameObject> object, std::vector<std::string> names) {
+    for (; object && !names.empty(); object = object->Parent()) {
         if (object->name == names.back()) {
             names.pop_back();
         }
@@ -102,7 +103,7 @@ std::vector<Sighting> Find(const std::string& target) {
     std::vector<Sighting> matches = Look();
     std::erase_if(matches, [&](const Sighting& each) {
         return (quote == path.npos && each.object->name != name) ||
-               !HasAncestors(each.object, ancestors);
+               !IsWithin(quote == path.npos ? each.object->Parent() : each.object, ancestors);
     });
     if (quote != path.npos) {
         KeepTexts(matches, ReplaceAll(ReplaceAll(path.substr(quote), "\"", ""), "\\n", "\n"));
@@ -137,7 +138,7 @@ std::string DescribeScreen() {
     std::string windows;
     std::string texts;
     for (const Sighting& each : Look()) {
-        windows += each.object->name.ends_with("Window") ? " " + each.object->name : "";
+        windows += each.object->GetComponent<WindowBase>() ? " " + each.object->name : "";
         texts += each.text.empty() ? "" : " " + Value(each.text).ToJson();
     }
     return Format("scene: {0}\nwindows:{1}\ntexts:{2}\n", World::Get().ActiveScene().name, windows,

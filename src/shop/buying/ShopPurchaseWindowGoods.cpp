@@ -41,7 +41,7 @@ void ShopPurchaseWindowGoods::OnPurchase() {
 void ShopPurchaseWindowGoods::ComSuccese(int value) {
     ShopPurchaseWindowBase::ComSuccese(value);
     BaseUIManager::Instance()->Open<ShopResultWindowGoods>(
-        std::make_shared<ShopResultPara>(Para(), value));
+        std::make_shared<ShopResultGoodsPara>(Para(), value));
 }
 
 }  // namespace Ovlo

@@ -61,7 +61,7 @@ void ShopPurchaseWindowMaterial::OnQuit() {
 
 void ShopPurchaseWindowMaterial::ComSuccese(int value) {
     ShopPurchaseWindowBase::ComSuccese(value);
-    const auto result = std::make_shared<ShopResultPara>(Para(), value);
+    const auto result = std::make_shared<ShopResultMaterialsPara>(Para(), value);
     if (Para().IsStandby) {
         result->OnClose = [] { BaseUIManager::Instance()->SetActiveOpenStandByWindow(); };
     }

@@ -21,6 +21,14 @@ struct ShopResultPara : WindowParameter {
     ShopPurchasePara::CharaImage charaImage = ShopPurchasePara::CharaImage::Shop;
 };
 
+struct ShopResultMaterialsPara : ShopResultPara {
+    using ShopResultPara::ShopResultPara;
+};
+
+struct ShopResultGoodsPara : ShopResultPara {
+    using ShopResultPara::ShopResultPara;
+};
+
 class ShopResultViewBase : public WindowViewBase {
 public:
     void OnOpenBeforAni(WindowParameter& p) override;
@@ -51,7 +59,7 @@ class ShopResultViewMaterial : public ShopResultViewBase {
     OVLO_DESCRIBE(ShopResultViewMaterial, (ShopResultViewBase))
 };
 
-class ShopResultWindowMaterial : public Window<ShopResultViewMaterial, ShopResultPara> {
+class ShopResultWindowMaterial : public Window<ShopResultViewMaterial, ShopResultMaterialsPara> {
     OVLO_DESCRIBE(ShopResultWindowMaterial, (WindowBase))
 };
 
@@ -70,7 +78,7 @@ private:
 };
 
 /// It also offers to place the new goods at once.
-class ShopResultWindowGoods : public Window<ShopResultViewGoods, ShopResultPara> {
+class ShopResultWindowGoods : public Window<ShopResultViewGoods, ShopResultGoodsPara> {
 public:
     void OnInstllation();
 

@@ -68,10 +68,31 @@ void ShopWindowView::OfferVideo() {
     BaseUIManager::Instance()->Open<FlexibleHTextWindow>(para);
 }
 
+void ShopWindowModel::ShowVideoAd() {
+    // The receiver of a video that failed is still there.
+    if (!videoAdReceiver) {
+        videoAdReceiver = VideoAdInitializer::ShopVideoInitializer()->Create(component);
+    }
+    videoAdReceiver->onCloseListener = [this](bool isWatched) {
+        videoAdReceiver->Remove();
+        if (isWatched) {
+            SendRequest(std::make_shared<ApiVideoAdFromShop>(),
+                        [onOpened = videoAdSuccessListener](const auto&) { onOpened(); });
+        }
+    };
+    videoAdReceiver->LoadAndShow();
+}
+
 void ShopWindow::SettingView() {
     ShopScreen::SettingView();
-    View().onclickVideoAdListener = WhileAlive([this] { ShowVideoAd(); });
+    View().onclickVideoAdListener = WhileAlive([this] { m_InheModel.ShowVideoAd(); });
     View().onClickSecretShopListener = [this] { OpenSecretShop(); };
+}
+
+void ShopWindow::SettingModel() {
+    m_InheModel.videoAdSuccessListener = WhileAlive([this] { View().UpdateSecretShop(); });
+    m_InheModel.DispKind().SubscribeToChanges(this,
+                                              [this](ShopKind kind) { UpdateTab(int(kind)); });
 }
 
 void ShopWindow::OnOpenBeforeAni(WindowParameter& p) {
@@ -125,24 +146,6 @@ void ShopWindow::OnClickRecipe(Ref<ShopRecipeCellView> cell) {
 
 void ShopWindow::OpenRecipe(std::shared_ptr<ShopGetRecipeInfo> recipe) {
     ShopRecipePaginaterView::ShowMakingWindow(std::move(recipe), *this, true);
-}
-
-void ShopWindow::ShowVideoAd() {
-    if (!videoAdReceiver) {
-        videoAdReceiver = VideoAdInitializer::ShopVideoInitializer()->Create(*this);
-    }
-    videoAdReceiver->onCloseListener = [this](bool isWatched) {
-        videoAdReceiver->Remove();
-        if (isWatched) {
-            OnVideoWatched();
-        }
-    };
-    videoAdReceiver->LoadAndShow();
-}
-
-void ShopWindow::OnVideoWatched() {
-    const NoParameterDel showDoor = WhileAlive([this] { View().UpdateSecretShop(); });
-    SendRequest(std::make_shared<ApiVideoAdFromShop>(), [showDoor](const auto&) { showDoor(); });
 }
 
 void ShopWindow::OpenSecretShop() {

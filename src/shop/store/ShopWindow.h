@@ -46,10 +46,29 @@ private:
                   textDarkBirdMessage, shopBalloonChangers)
 };
 
+/// The tab that is shown, and the video that opens the secret shop.
+class ShopWindowModel : public WindowModelBase {
+public:
+    /// The video plays on that component's object.
+    explicit ShopWindowModel(Component& component) : component(component) {}
+
+    /// Runs once the server has opened the secret shop.
+    NoParameterDel videoAdSuccessListener;
+
+    const ReactiveProperty<ShopKind>& DispKind() const { return m_DispKind; }
+    void ChangeShopKind(ShopKind kind) { m_DispKind.Set(kind); }
+    void ShowVideoAd();
+
+private:
+    Component& component;
+    ReactiveProperty<ShopKind> m_DispKind = ShopKind::MAX;
+    Ref<IVideoAdReceiver> videoAdReceiver;
+};
+
 /// The shop: materials, goods and recipes, read from the lineup that its opener has just fetched.
 class ShopWindow : public Window<ShopWindowView, ShopWindowPara, ShopScreen> {
 public:
-    void OnChangeKind(ShopKind kind) { UpdateTab(int(kind)); }
+    void OnChangeKind(ShopKind kind) { m_InheModel.ChangeShopKind(kind); }
     void SelectRecipeTab() { OnChangeKind(ShopKind::RECIPE); }
     /// Opens a recipe's dialog, from which the dish goes where this shop was opened for.
     void OpenRecipe(std::shared_ptr<ShopGetRecipeInfo> recipe);
@@ -59,6 +78,7 @@ public:
 
 protected:
     void SettingView() override;
+    void SettingModel() override;
     void OnOpenBeforeAni(WindowParameter& p) override;
     void PlayMusic() override;
 
@@ -67,14 +87,12 @@ private:
     void OnClickMaterial(Ref<ShopPageNodeBase> node);
     void OnClickGoods(Ref<ShopPageNodeBase> node);
     void OnClickRecipe(Ref<ShopRecipeCellView> cell);
-    void ShowVideoAd();
-    void OnVideoWatched();
     void OpenSecretShop();
 
     Ref<ShopRecipePaginaterView> shopRecipe;
     Ref<ShopPaginaterBase> m_MaterialPaginater;
     Ref<ShopPaginaterBase> m_GoodsPaginater;
-    Ref<IVideoAdReceiver> videoAdReceiver;
+    ShopWindowModel m_InheModel{*this};
 
     OVLO_DESCRIBE(ShopWindow, (WindowBase), shopRecipe, m_MaterialPaginater, m_GoodsPaginater,
                   OnChangeKind)

@@ -1,0 +1,163 @@
+#include "engine/core/Strings.h"
+#include "foundation/DateUtils.h"
+#include "model/master/MasterData.h"
+#include "model/player/ItemManager.h"
+#include "model/player/UserPrefs.h"
+#include "shop/ShopCommonMethod.h"
+#include "shop/buying/ShopPurchaseModel.h"
+#include "shop/inventory/InventoryWindow.h"
+#include "shop/store/ShopWindow.h"
+#include "support/WindowTest.h"
+
+namespace Ovlo {
+namespace {
+
+constexpr int BREAD = int(FoodID::BREAD);
+constexpr int PASTA = int(FoodID::PASTA);
+constexpr int TOAST = int(CookID::TOAST);
+
+class ShopTest : public WindowTest {
+protected:
+    ShopTest() { UserPrefs::Instance()->FinishTutorial(); }
+
+    static std::shared_ptr<ShopGetObjectInfo> Line(int material, int price) {
+        const auto line = std::make_shared<ShopGetObjectInfo>();
+        line->id = line->obj_id = material;
+        line->shop_id = int(ShopID::MATERIAL);
+        line->obj_kind = int(ObjKind::MATERIAL);
+        line->purchase_kind = int(ObjKind::HANAMARU);
+        line->purchase_value = price;
+        line->is_condition_enable = true;
+        return line;
+    }
+
+    static void Sell(ShopLines lines, RecipeLines recipes = {}) {
+        Store(std::make_shared<ShopInfos>(std::nullopt, std::nullopt, lines, recipes));
+    }
+
+    static void Hold(ObjKind kind, int id, int count) {
+        ItemManager::Instance()->UpdateItemData(kind, id, count);
+    }
+
+    static void KnowBread(int limit) {
+        Store(std::make_shared<MaterialMasterDataList>(
+            std::vector<MaterialMasterData>{{BREAD, "パン", limit, ""}}));
+    }
+
+    /// Opens a screen, and returns its list of that name.
+    template <class Screen>
+    Ref<GameObject> OpenList(std::string_view list, ShopKind tab = ShopKind::MATERIAL) {
+        const Ref<Screen> screen = windows->Open<Screen>(std::make_shared<ShopWindowPara>(tab));
+        RunFor(1);
+        return screen->Owner().FindDescendant(list);
+    }
+
+    static Ref<GameObject> FirstCell(GameObject& list) {
+        return list.FindDescendant("cellContent")->Child(1);
+    }
+};
+
+TEST_F(ShopTest, AMaterialsCountStaysWithinEveryCap) {
+    struct Case {
+        int limit, held, stock, price, coins;
+        const char* most;
+    };
+    const Case cases[] = {{150, 0, 0, 1, 500, "99 can"},        {99, 94, 0, 10, 39, "3 can"},
+                          {99, 0, 3, 1, 500, "3 can"},          {99, 0, 0, 30, 29, "1 cannot"},
+                          {99, 120, 0, 30, 500, "0 can"},       {99, 0, 0, 0, 0, "99 can"},
+                          {99, 0, 0, INT_MAX, INT_MAX, "1 can"}};
+    for (const Case& each : cases) {
+        KnowBread(each.limit);
+        Hold(ObjKind::MATERIAL, BREAD, each.held);
+        Hold(ObjKind::HANAMARU, 1, each.coins);
+        const auto line = Line(BREAD, each.price);
+        line->limit = line->limit_count = each.stock;
+        ShopPurchaseModelMaterial model(*line);
+        model.ChangeMax();
+        model.ChangeNext();
+        const ShopPurchaseModelData& data = model.PurchaseData().Get();
+        EXPECT_EQ(Format("{0} {1}", model.Count(), data.m_PuchaseFlg ? "can" : "cannot"),
+                  each.most);
+        EXPECT_TRUE(data.isHaveMax);
+    }
+}
+
+TEST_F(ShopTest, WhatIsMissingIsPricedWithoutChangingTheShop) {
+    Store(std::make_shared<RecipeMaterialMasterDataList>(
+        std::vector<RecipeMaterialMasterData>{{TOAST, 1, 0, BREAD, 3}, {TOAST, 2, 0, PASTA, 2}}));
+    Hold(ObjKind::MATERIAL, BREAD, 1);
+    const ShopLines lines = {Line(BREAD, 30), Line(PASTA, INT_MAX)};
+    Sell(lines);
+    const ShopLines shortage = ShopCommonMethod::GetShortageMaterialList(TOAST).value();
+    ASSERT_EQ(shortage.size(), 2u);
+    EXPECT_EQ(shortage[0]->obj_value, 2);
+    EXPECT_EQ(shortage[0]->purchase_value, 60);
+    EXPECT_EQ(shortage[1]->purchase_value, INT_MAX);
+    EXPECT_EQ(lines[0]->purchase_value, 30);
+
+    lines[1]->is_condition_enable = false;
+    EXPECT_FALSE(ShopCommonMethod::GetShortageMaterialList(TOAST));
+}
+
+TEST_F(ShopTest, ADishGoesOnWithoutItsEffect) {
+    int calls = 0;
+    ShopCommonMethod::ShowMakingDishAni(TOAST, [&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ShopTest, AShopsCellGetsItsPlateBack) {
+    const auto odd = Line(1, 5);
+    odd->purchase_kind = int(ObjKind::MONEY);
+    Sell({odd, Line(2, 5), Line(3, 5), Line(4, 5), Line(5, 5)});
+    const Ref<GameObject> list = OpenList<ShopWindow>("m_MaterialPaginater");
+    const Ref<GameObject> plate = FirstCell(*list)->FindDescendant("m_HanamaruPlate");
+    EXPECT_FALSE(plate->ActiveSelf());
+    list->GetComponent<Paginater>()->NextPage(1);
+    EXPECT_TRUE(plate->ActiveInHierarchy());
+}
+
+TEST_F(ShopTest, AClosedShopLeavesNothingBehind) {
+    Sell({Line(BREAD, 30)}, {std::make_shared<ShopGetRecipeInfo>()});
+    const auto visit = [this] {
+        const Ref<GameObject> list = OpenList<ShopWindow>("m_MaterialPaginater");
+        const std::weak_ptr<Entity> shop = windows->GetWindow<ShopWindow>()->weak_from_this();
+        Tap(*FirstCell(*list));
+        Press("buttonNegative");
+        windows->Close<ShopWindow>();
+        RunFor(1);
+        EXPECT_TRUE(shop.expired());
+        return World::Get().CountObjects();
+    };
+    const int objects = visit();
+    EXPECT_EQ(visit(), objects);
+}
+
+TEST_F(ShopTest, AnUnknownHoldingTakesNoTapAndSpoilsNoCell) {
+    KnowBread(99);
+    for (const int material : {BREAD, 31, 32, 33, 34}) {
+        Hold(ObjKind::MATERIAL, material, 1);
+    }
+    const Ref<GameObject> list = OpenList<InventoryWindow>("m_ContentList");
+    list->GetComponent<Paginater>()->NextPage(1);
+    Tap(*FirstCell(*list));
+    EXPECT_FALSE(windows->GetWindow("MakingDishWindow"));
+    list->GetComponent<Paginater>()->PreviousPage(1);
+    Tap(*FirstCell(*list));
+    EXPECT_TRUE(windows->GetWindow("MakingDishWindow"));
+}
+
+TEST_F(ShopTest, TheCountdownTurnsToSecondsInItsLastMinute) {
+    const std::pair<int, const char*> cases[] = {{65 * 60 + 30, "5分"}, {40, "40秒"}, {-2, "shut"}};
+    Step();
+    for (const auto& [seconds, expected] : cases) {
+        // Dates have whole seconds, so up to one is lost; the countdown's extra second makes up for
+        // it.
+        const std::string date = DateUtils::GetCurrentTime().AddSeconds(seconds).ToString();
+        StoredOrNew<ShopInfos>()->shop_get_shop_info = ShopOpenInfo{101, 1, date};
+        Step();
+        EXPECT_EQ(SecretShopCountdown("{0}{1}").value_or("shut"), expected);
+    }
+}
+
+}  // namespace
+}  // namespace Ovlo
