@@ -51,7 +51,8 @@ void ShopPaginaterBase::UpdatePage() {
 void ShopPaginaterBase::UpdateIconNewOnTab(ShopID shopId, bool isOpen) {
     const auto shops = Stored<ShopInfos>();
     const auto group = shops ? shops->FindGroup(int(shopId)) : nullptr;
-    ShowIconNewOnTab(NewMarks::RefreshTab(group ? &group->shop_get_tab_badge : nullptr, isOpen));
+    const bool isNew = NewMarks::RefreshTab(group ? &group->shop_get_tab_badge : nullptr, isOpen);
+    ShowIconNewOnTab(isNew && !UserPrefs::IsTutorial());
 }
 
 std::shared_ptr<ShopObjectInfo> ShopPaginaterBase::FindLines() const {
