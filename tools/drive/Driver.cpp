@@ -64,6 +64,7 @@ Driver::Command Driver::FindCommand(const std::string& name) {
         {"evict", &Driver::Evict},     {"fault", &Driver::Spoil},
         {"sent", &Driver::Sent},       {"unsent", &Driver::Unsent},
         {"opened", &Driver::Opened},   {"monkey", &Driver::PlayAtRandom},
+{"tap-until", &Driver::TapUntil},
         {"gizmo", &Driver::AddGizmo},  {"pixel", &Driver::Pixel},
         {"ad", &Driver::Ad},
     };
@@ -102,9 +103,7 @@ void Driver::Report(const Line& line, std::string_view problem) {
 Sighting Driver::Reach(const std::string& target) {
     Sighting last{};
     const bool isReached = phone.RunUntil([&] {
-        const std::vector<Sighting> matches = Find(target);
-        const auto match = std::ranges::find_if(matches, IsReachable);
-        const Sighting before = std::exchange(last, match == matches.end() ? Sighting{} : *match);
+        const Sighting before = std::exchange(last, FindReachable(target).value_or(Sighting{}));
         return last.object && last.object == before.object &&
                Length(last.center - before.center) < STEADY_PIXELS;
     });
@@ -124,6 +123,18 @@ Vec2 Driver::PointAt(const Line& line, std::size_t index) const {
 
 void Driver::Tap(const Line& line) {
     phone.Tap(Reach(line.Word(0)).center);
+}
+
+void Driver::TapUntil(const Line& line) {
+    const bool isReached = phone.RunUntil([&] {
+        for (std::size_t i = 1; i < line.words.size(); ++i) {
+            if (const std::optional<Sighting> step = FindReachable(line.Word(i))) {
+                phone.Tap(step->center);
+            }
+        }
+        return FindReachable(line.Word(0)).has_value();
+    });
+    Expect(isReached, "those taps never led there");
 }
 
 void Driver::TapAt(const Line& line) {
@@ -245,6 +256,7 @@ void Driver::Ad(const Line& line) {
 
 void Driver::Stats(const Line&) {
     std::puts(phone.TakeStats().c_str());
+    std::fflush(stdout);
 }
 
 }  // namespace Ovlo::Drive

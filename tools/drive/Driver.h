@@ -29,6 +29,7 @@ private:
     Vec2 PointAt(const Line& line, std::size_t index) const;
 
     void Tap(const Line& line);
+    void TapUntil(const Line& line);
     void TapAt(const Line& line);
     void Drag(const Line& line);
     void Type(const Line& line);

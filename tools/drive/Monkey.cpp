@@ -82,11 +82,8 @@ void Monkey::FindWayHome() {
 }
 
 bool Monkey::IsHome() {
-    const auto canPress = [](const char* target) {
-        return std::ranges::any_of(Find(target), IsReachable);
-    };
-    return canPress("TitleMainWindow/BtnTap") ||
-           (canPress("FooterWindow/shopButton") && !Find("HeaderWindow").empty());
+    return FindReachable("TitleMainWindow/BtnTap") ||
+           (FindReachable("FooterWindow/shopButton") && !Find("HeaderWindow").empty());
 }
 
 std::optional<Sighting> Monkey::ChooseControl() {

@@ -124,6 +124,12 @@ bool IsReachable(const Sighting& sighting) {
                                [&](const auto& hit) { return Reaches(hit, *sighting.object); });
 }
 
+std::optional<Sighting> FindReachable(const std::string& target) {
+    const std::vector<Sighting> matches = Find(target);
+    const auto match = std::ranges::find_if(matches, IsReachable);
+    return match == matches.end() ? std::nullopt : std::optional(*match);
+}
+
 std::string DescribeTree() {
     std::string tree;
     for (const Sighting& each : Look()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ std::vector<Sighting> Find(const std::string& target);
 
 /// Whether a press at its centre would get to it, or to the working control that it is part of.
 bool IsReachable(const Sighting& sighting);
+
+/// The first such match of the target.
+std::optional<Sighting> FindReachable(const std::string& target);
 
 std::string DescribeTree();
 /// The open windows and the visible texts.
