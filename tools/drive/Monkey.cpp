@@ -5,6 +5,7 @@
 
 #include "drive/Failure.h"
 #include "engine/input/EventSystem.h"
+#include "engine/video/PlaceholderVideo.h"
 #include "engine/widgets/InputField.h"
 #include "ui/WindowBase.h"
 
@@ -162,7 +163,10 @@ void Monkey::SkipTime() {
 }
 
 void Monkey::ChooseAdOutcome() {
-    // PENDING(engine): ad outcomes.
+    constexpr int ENDINGS = int(HeadlessVideo::Ending::Expired) + 1;
+    constexpr int ERROR_CODES = 6;
+    const auto ending = HeadlessVideo::Ending(Below(ENDINGS));
+    HeadlessVideo::Get().EndNextWith(ending, RewardedVideo::Error(Below(ERROR_CODES)));
 }
 
 void Monkey::Idle(int frames) {
