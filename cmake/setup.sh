@@ -1,9 +1,10 @@
-# Shared by ./play and ./check, which run it from the top of the repository.
+# Shared by ./play, ./check and ./bench, which run it from the top of the repository.
 
+# install_missing_packages [FURTHER_PACKAGE...]
 install_missing_packages() {
     local package installed missing=() as_root=()
     installed=$(dpkg-query -W -f '${Package} ${db:Status-Status}\n')
-    for package in $(grep -v '^#' packages.txt); do
+    for package in $(grep -v '^#' packages.txt) "$@"; do
         grep -qxF "$package installed" <<<"$installed" || missing+=("$package")
     done
     ((${#missing[@]} > 0)) || return 0

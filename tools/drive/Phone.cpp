@@ -72,9 +72,12 @@ void Phone::Step() {
     if (Application::IsQuitting()) {
         throw Failure("the game has quit");
     }
+    const bool loadsScene = World::Get().IsLoading();
     const double start = ThreadMicroseconds();
     game->engine.RunFrame();
-    frameMicroseconds.push_back(float(ThreadMicroseconds() - start));
+    if (!loadsScene) {
+        frameMicroseconds.push_back(float(ThreadMicroseconds() - start));
+    }
     ThrowFaults();
 }
 

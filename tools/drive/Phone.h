@@ -40,7 +40,7 @@ public:
     void Press(Key key);
 
     void SavePicture(const std::string& path);
-    /// One line of JSON; the frame times are those since the last call.
+    /// One line of JSON; the frame times are those since the last call, scene loads aside.
     std::string TakeStats();
 
     /// Ends the game; throws when that reports a fault.
