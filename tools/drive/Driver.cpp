@@ -43,29 +43,44 @@ Ref<T> ControlOf(const Sighting& sighting) {
 
 }  // namespace
 
-Driver::Driver(const GameOptions& options, bool isShown)
+Driver::Driver(const GameOptions& options, std::int64_t unixMicroseconds)
     : server(options.deployment.empty() ? std::make_unique<HostedServer>(options) : nullptr),
-      phone(PointedAt(server.get(), options), isShown),
+      phone(PointedAt(server.get(), options), unixMicroseconds),
       seed(options.seed) {}
 
 Driver::Command Driver::FindCommand(const std::string& name) {
     static const std::map<std::string, Command> commands = {
-        {"tap", &Driver::Tap},         {"tap-at", &Driver::TapAt},
-        {"drag", &Driver::Drag},       {"type", &Driver::Type},
-        {"pick", &Driver::Pick},       {"back", &Driver::Back},
-        {"pause", &Driver::Pause},     {"resume", &Driver::Resume},
-        {"wait", &Driver::Wait},       {"gone", &Driver::Gone},
-        {"absent", &Driver::Absent},   {"scene", &Driver::Scene},
-        {"quits", &Driver::Quits},     {"run", &Driver::Run},
-        {"shot", &Driver::Shot},       {"tree", &Driver::Tree},
-        {"stats", &Driver::Stats},     {"player", &Driver::Player},
-        {"arrange", &Driver::Arrange}, {"service", &Driver::SetService},
-        {"skip", &Driver::Skip},       {"restart", &Driver::Restart},
-        {"evict", &Driver::Evict},     {"fault", &Driver::Spoil},
-        {"sent", &Driver::Sent},       {"unsent", &Driver::Unsent},
-        {"opened", &Driver::Opened},   {"monkey", &Driver::PlayAtRandom},
-{"tap-until", &Driver::TapUntil},
-        {"gizmo", &Driver::AddGizmo},  {"pixel", &Driver::Pixel},
+        {"tap", &Driver::Tap},
+        {"tap-at", &Driver::TapAt},
+        {"drag", &Driver::Drag},
+        {"type", &Driver::Type},
+        {"pick", &Driver::Pick},
+        {"back", &Driver::Back},
+        {"pause", &Driver::Pause},
+        {"resume", &Driver::Resume},
+        {"wait", &Driver::Wait},
+        {"gone", &Driver::Gone},
+        {"absent", &Driver::Absent},
+        {"scene", &Driver::Scene},
+        {"quits", &Driver::Quits},
+        {"run", &Driver::Run},
+        {"shot", &Driver::Shot},
+        {"tree", &Driver::Tree},
+        {"stats", &Driver::Stats},
+        {"player", &Driver::Player},
+        {"arrange", &Driver::Arrange},
+        {"service", &Driver::SetService},
+        {"skip", &Driver::Skip},
+        {"restart", &Driver::Restart},
+        {"evict", &Driver::Evict},
+        {"fault", &Driver::Spoil},
+        {"sent", &Driver::Sent},
+        {"unsent", &Driver::Unsent},
+        {"opened", &Driver::Opened},
+        {"monkey", &Driver::PlayAtRandom},
+        {"tap-until", &Driver::TapUntil},
+        {"gizmo", &Driver::AddGizmo},
+        {"pixel", &Driver::Pixel},
         {"ad", &Driver::Ad},
     };
     Expect(commands.contains(name), "there is no such command");

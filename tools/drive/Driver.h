@@ -10,8 +10,9 @@ namespace Ovlo::Drive {
 /// Plays a script on a phone, line by line. docs/DRIVER.md describes the language.
 class Driver {
 public:
-    /// With `isShown` the game is drawn in a real window.
-    explicit Driver(const GameOptions& options, bool isShown = false);
+    /// The virtual clock starts at `unixMicroseconds`.
+    explicit Driver(const GameOptions& options,
+                    std::int64_t unixMicroseconds = VirtualClock::DEFAULT_START);
 
     /// False, after a report of what was on the screen, when a line does not hold.
     bool Play(const std::vector<Line>& script);

@@ -10,7 +10,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Value.h"
 #include "engine/device/Memory.h"
-#include "engine/device/sdl/SdlDisplay.h"
 #include "engine/graphics/Rasterizer.h"
 #include "engine/graphics/Stage.h"
 #include "engine/scene/World.h"
@@ -32,9 +31,9 @@ double ThreadMicroseconds() {
 
 }  // namespace
 
-Phone::Phone(const GameOptions& options, bool isShown) : options(options), isShown(isShown) {
+Phone::Phone(const GameOptions& options, std::int64_t unixMicroseconds) : options(options) {
     Deployment::Current() = Deployment::Load(options.DeploymentFile());
-    Boot(VirtualClock::DEFAULT_START);
+    Boot(unixMicroseconds);
     Log::SetFaultHandler([this](std::string_view fault) { faults += "\n  " + std::string(fault); });
 }
 
@@ -46,10 +45,6 @@ Phone::~Phone() {
 void Phone::Boot(std::int64_t unixMicroseconds) {
     Ports ports = Ports::Headless(options.ScreenSize());
     ports.clock = std::make_unique<VirtualClock>(unixMicroseconds);
-    if (isShown) {
-        ports.display =
-            std::make_unique<SdlDisplay>(Game::PRODUCT_NAME, options.ScreenSize(), false);
-    }
     auto watched = std::make_unique<Network>(std::move(ports.http));
     network = watched.get();
     ports.http = std::move(watched);

@@ -17,7 +17,7 @@ class Phone {
 public:
     static constexpr double PATIENCE_SECONDS = 60;
 
-    Phone(const GameOptions& options, bool isShown);
+    Phone(const GameOptions& options, std::int64_t unixMicroseconds);
     ~Phone();
 
     /// One frame. Throws when the game reports a fault.
@@ -51,7 +51,6 @@ private:
     void ThrowFaults();
 
     GameOptions options;
-    bool isShown;
     Network* network = nullptr;
     std::string faults;
     std::unique_ptr<Game> game;

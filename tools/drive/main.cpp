@@ -10,12 +10,14 @@ int main(int count, char** arguments) {
     GameOptions options;
     options.seed = 1;
     std::string script;
-    bool isShown = false;
+    std::int64_t start = VirtualClock::DEFAULT_START;
 
     CLI::App commandLine("Plays the game from a script, without a display.", "ovlo-drive");
     options.AddTo(commandLine);
     commandLine.add_option("--seed", options.seed, "The same seed gives the same run");
-    commandLine.add_flag("--window", isShown, "Draw in a real window, as the benchmark needs");
+    commandLine.add_flag_callback(
+        "--today", [&] { start = SystemClock().UnixMicroseconds(); },
+        "Start the virtual clock at the real date, to set a player up for the real game");
     commandLine.add_option("SCRIPT", script, "The script, or - for the standard input")->required();
     CLI11_PARSE(commandLine, count, arguments);
 
@@ -26,7 +28,7 @@ int main(int count, char** arguments) {
     bool hasHeld = false;
     try {
         const std::vector<Drive::Line> lines = Drive::ReadScript(script);
-        hasHeld = Drive::Driver(options, isShown).Play(lines);
+        hasHeld = Drive::Driver(options, start).Play(lines);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "ovlo-drive: %s\n", error.what());
     }

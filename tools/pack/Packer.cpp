@@ -22,6 +22,8 @@ using Bundles = std::map<std::string, Items>;
 
 constexpr const char* PLATFORM = "Android";
 constexpr const char* BUNDLE_ROOT = "Assets/ovlo/AssetBundles/";
+/// Above this area a picture gets a page of its own, which is decoded only if it is shown.
+constexpr float LARGE_PICTURE = 400 * 400;
 
 /// The resources are read piecemeal, so each of their sheets gets pages of its own; a bundle is
 /// used whole, so all of its pictures share them.
@@ -122,7 +124,8 @@ private:
         for (const std::string& name : names) {
             const Drawing& drawing = sources.FindDrawing(name);
             const std::string sheet = paging == Paging::BySheet ? drawing.origin.file : "";
-            groups[sheet + (drawing.density > 1 ? " dense" : "")].push_back(&drawing);
+            const bool isLarge = drawing.size.x * drawing.size.y > LARGE_PICTURE;
+            groups[isLarge ? name : Format("{0} {1}", sheet, drawing.density)].push_back(&drawing);
         }
         std::vector<AtlasPage> pages;
         for (const auto& [group, drawings] : groups) {

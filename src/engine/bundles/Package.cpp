@@ -106,8 +106,7 @@ Sprite Package::FindPicture(std::string_view name) {
         auto picture = std::make_shared<Picture>();
         picture->name = found->name;
         picture->texture = FindOrMake(pages, found->page, [&] {
-            return std::make_shared<Texture>(zip->Read(found->page).value_or(""),
-                                             found->density > 1);
+            return std::make_shared<Texture>(zip->Read(found->page).value_or(""), found->density);
         });
         picture->uv = {found->uvMin, found->uvMax};
         picture->size = found->size;

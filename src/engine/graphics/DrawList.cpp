@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace Ovlo {
 
@@ -58,7 +59,7 @@ void DrawList::AddPicture(const Picture& picture, const Affine& toScreen, const 
     const Insets& edge = picture.slice;
     const Vec2 edges{edge.left + edge.right, edge.top + edge.bottom};
     if (edges == Vec2(0)) {
-        return AddQuad(picture.texture.get(), toScreen, rect, picture.uv, color);
+        return AddWholePicture(picture, toScreen, rect, color);
     }
     // In a rectangle too small for them the corners shrink, and stay round.
     const Vec2 room = rect.Size() / (edges + 1e-6f);
@@ -74,6 +75,20 @@ void DrawList::AddPicture(const Picture& picture, const Affine& toScreen, const 
                     {{x.at[column], y.at[row]}, {x.at[column + 1], y.at[row + 1]}},
                     {{x.uv[column], y.uv[row + 1]}, {x.uv[column + 1], y.uv[row]}}, color);
         }
+    }
+    NoteZoom(picture, toScreen, 1);
+}
+
+void DrawList::AddWholePicture(const Picture& picture, const Affine& toScreen, const Rect& rect,
+                               Color color) {
+    AddQuad(picture.texture.get(), toScreen, rect, picture.uv, color);
+    NoteZoom(picture, toScreen, rect.Size().y / picture.size.y);
+}
+
+void DrawList::NoteZoom(const Picture& picture, const Affine& toScreen, float stretch) {
+    if (!batches.empty() && batches.back().texture == picture.texture.get()) {
+        const float zoom = std::sqrt(std::abs(toScreen.Determinant())) * stretch;
+        batches.back().zoom = std::max(batches.back().zoom, zoom);
     }
 }
 

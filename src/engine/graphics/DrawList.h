@@ -25,6 +25,8 @@ public:
         Rect clip;
         int firstIndex;
         int indexCount;
+        /// Screen pixels for each unit of the picture that it shows largest.
+        float zoom = 0;
     };
 
     void Reset(Vec2 screenSize);
@@ -35,6 +37,9 @@ public:
                  Color color);
     /// Stretches the picture over the rectangle, all but the edges of a nine-slice.
     void AddPicture(const Picture& picture, const Affine& toScreen, const Rect& rect, Color color);
+    /// The same, with the edges stretched too.
+    void AddWholePicture(const Picture& picture, const Affine& toScreen, const Rect& rect,
+                         Color color);
     void AddTriangles(Texture* texture, std::span<const Vertex> corners,
                       std::span<const int> order);
 
@@ -46,6 +51,8 @@ public:
     static Bitmap::Pixel ToPixel(Color color);
 
 private:
+    void NoteZoom(const Picture& picture, const Affine& toScreen, float stretch);
+
     Vec2 screenSize{0, 0};
     Rect clip;
     std::vector<Vertex> vertices;

@@ -13,8 +13,7 @@ void StageItem::OnStage(Staging& staging) {
 
 void SpriteRenderer::Draw(DrawList& list, const Placement& placement) {
     if (sprite) {
-        list.AddQuad(sprite->texture.get(), placement.toScreen, LocalBounds(), sprite->uv,
-                     color * placement.tint);
+        list.AddWholePicture(*sprite, placement.toScreen, LocalBounds(), color * placement.tint);
     }
 }
 

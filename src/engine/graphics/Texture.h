@@ -11,13 +11,12 @@ namespace Ovlo {
 /// page of glyphs) is a bitmap that may change.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
-    explicit Texture(std::string png, bool isDense = false)
-        : png(std::move(png)), isDense(isDense) {}
+    explicit Texture(std::string png, float density = 1) : png(std::move(png)), density(density) {}
     explicit Texture(Bitmap bitmap) : bitmap(std::move(bitmap)) {}
 
     bool IsPackaged() const { return !png.empty(); }
-    /// It has more than one pixel for each reference unit, so a small screen may halve it.
-    bool IsDense() const { return isDense; }
+    /// Pixels for each reference unit.
+    float Density() const { return density; }
 
     /// A damaged picture gives one clear pixel.
     Bitmap Decode() const { return Bitmap::FromPng(png).value_or(Bitmap(1, 1, {})); }
@@ -38,7 +37,7 @@ public:
 
 private:
     std::string png;
-    bool isDense = false;
+    float density = 1;
     Bitmap bitmap;
     int revision = 0;
 };

@@ -17,8 +17,10 @@ namespace {
 using Type = InputEvent::Type;
 
 constexpr float DESKTOP_SHARE = 0.92f;
-/// Below this height, pictures have over twice the pixels that are shown, and would shimmer.
-constexpr float HALF_RESOLUTION_HEIGHT = 1050;
+constexpr float REFERENCE_HEIGHT = 1334;
+/// A picture may be shown this much larger than its pixels before it looks soft.
+constexpr float TOLERATED_ZOOM = 1.1f;
+constexpr int MOST_HALVINGS = 2;
 
 constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
     {SDLK_ESCAPE, Key::Escape},       {SDLK_AC_BACK, Key::Escape},
@@ -155,7 +157,7 @@ void SdlDisplay::Present(const DrawList& list) {
         const SDL_Rect clip = FromTopLeft(batch.clip, size.y);
         SDL_RenderSetClipRect(renderer, &clip);
         constexpr int STRIDE = sizeof(DrawList::Vertex);
-        SDL_RenderGeometryRaw(renderer, Uploaded(batch.texture), &flipped[0].position.x, STRIDE,
+        SDL_RenderGeometryRaw(renderer, Uploaded(batch), &flipped[0].position.x, STRIDE,
                               reinterpret_cast<const SDL_Color*>(&flipped[0].color), STRIDE,
                               &flipped[0].uv.x, STRIDE, int(flipped.size()),
                               &list.Indices()[batch.firstIndex], batch.indexCount, sizeof(int));
@@ -163,22 +165,38 @@ void SdlDisplay::Present(const DrawList& list) {
     SDL_RenderPresent(renderer);
 }
 
-SDL_Texture* SdlDisplay::Uploaded(Texture* texture) {
+// A picture with far more pixels than are shown would shimmer, and waste memory: it is halved,
+// until something shows it larger.
+int SdlDisplay::HalvingsFor(const DrawList::Batch& batch) const {
+    const float needed = std::max(batch.zoom, size.y / REFERENCE_HEIGHT) / TOLERATED_ZOOM;
+    int halvings = 0;
+    while (halvings < MOST_HALVINGS && batch.texture->Density() / float(2 << halvings) >= needed) {
+        ++halvings;
+    }
+    return halvings;
+}
+
+SDL_Texture* SdlDisplay::Uploaded(const DrawList::Batch& batch) {
+    Texture* const texture = batch.texture;
     if (!texture) {
         return nullptr;
     }
     Upload& upload = uploads[texture->weak_from_this()];
-    if (std::exchange(upload.revision, texture->Revision()) == texture->Revision()) {
-        return upload.texture.get();
-    }
-    Bitmap decoded;
-    if (texture->IsPackaged()) {
-        decoded = texture->Decode();
-        if (size.y < HALF_RESOLUTION_HEIGHT && texture->IsDense() && decoded.height > 1) {
-            decoded = decoded.Halved();
+    const bool isStale = std::exchange(upload.revision, texture->Revision()) != texture->Revision();
+    if (!texture->IsPackaged() && isStale) {
+        Fill(upload, texture->Pixels());
+    } else if (texture->IsPackaged() && (isStale || HalvingsFor(batch) < upload.halvings)) {
+        upload = {nullptr, upload.revision, HalvingsFor(batch)};
+        Bitmap bitmap = texture->Decode();
+        for (int i = 0; i < upload.halvings && std::min(bitmap.width, bitmap.height) > 1; ++i) {
+            bitmap = bitmap.Halved();
         }
+        Fill(upload, bitmap);
     }
-    const Bitmap& bitmap = texture->IsPackaged() ? decoded : texture->Pixels();
+    return upload.texture.get();
+}
+
+void SdlDisplay::Fill(Upload& upload, const Bitmap& bitmap) {
     if (!upload.texture) {
         upload.texture = {SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
                                             SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height),
@@ -186,7 +204,6 @@ SDL_Texture* SdlDisplay::Uploaded(Texture* texture) {
         SDL_SetTextureBlendMode(upload.texture.get(), SDL_BLENDMODE_BLEND);
     }
     SDL_UpdateTexture(upload.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
-    return upload.texture.get();
 }
 
 void SdlDisplay::SetTextInputArea(std::optional<Rect> area) {

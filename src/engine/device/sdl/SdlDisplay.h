@@ -33,9 +33,12 @@ private:
     struct Upload {
         std::shared_ptr<SDL_Texture> texture;
         int revision = -1;
+        int halvings = 0;
     };
 
-    SDL_Texture* Uploaded(Texture* texture);
+    SDL_Texture* Uploaded(const DrawList::Batch& batch);
+    int HalvingsFor(const DrawList::Batch& batch) const;
+    void Fill(Upload& upload, const Bitmap& bitmap);
 
     Vec2 size;
     SDL_Window* window = nullptr;
