@@ -40,6 +40,9 @@ void World::LoadSceneInBackground(std::string name) {
 
 void World::FinishLoading() {
     if (IsLoading() && pendingSince < Time::FrameCount()) {
+        // No hook is running here, so the old scenes can go at once and free their pictures.
+        DestroyRootsFrom(FIRST_SCENE);
+        DestroyDoomed();
         LoadScene(std::exchange(pendingScene, {}));
     }
 }
