@@ -39,8 +39,8 @@ TEST_F(VideoAdTest, EveryEndingGivesBackInputAndSound) {
         {Ending::Skipped, {}, "skipped "},
         {Ending::LoadFailure, Error::NeedsConnection, "failed "},
         {Ending::LoadFailure, Error::NoAdNetwork, "dodged "},
-        {Ending::ShowFailure, {}, ""},
-        {Ending::Expired, {}, ""},
+        {Ending::ShowFailure, {}, "skipped "},
+        {Ending::Expired, {}, "skipped "},
         {Ending::Watched, {}, "watched "}};
     const Ref<IVideoAdReceiver> receiver = Receiver();
     for (const auto& [ending, error, expected] : cases) {

@@ -76,7 +76,7 @@ void Monkey::FindWayHome() {
     isGoingHome = true;
     for (int taps = 0; !IsHome(); ++taps) {
         Expect(taps < TAPS_TO_GET_HOME, "dead end: no taps lead back to the title or the field");
-        TapSomething();
+        taps % 10 == 9 ? TapAnywhere() : TapSomething();
         Idle(15);
     }
     isGoingHome = false;

@@ -38,6 +38,7 @@ void NetworkVideoAdReceiver::RemoveReciver() {
 void NetworkVideoAdReceiver::LoadAndShow() {
     AddReceiver();
     isSuccess = false;
+    isAwaited = true;
     onInputBarrierListener(true);
     if (RewardedVideo::Get().IsReady() && isEnableAdCacheLifetime) {
         return ShowInner();
@@ -57,7 +58,10 @@ void NetworkVideoAdReceiver::OnAdFailedToLoad(RewardedVideo::Error error) {
 
 void NetworkVideoAdReceiver::OnAdExpired() {
     isEnableAdCacheLifetime = false;
-    GiveBackInputAndSound();
+    // Whoever waits for the video must hear that none is coming.
+    if (isAwaited) {
+        CloseInner();
+    }
 }
 
 void NetworkVideoAdReceiver::OnDestroyed() {
@@ -78,6 +82,7 @@ void NetworkVideoAdReceiver::CloseInner() {
 }
 
 void NetworkVideoAdReceiver::GiveBackInputAndSound() {
+    isAwaited = false;
     onInputBarrierListener(false);
     if (std::exchange(isMuting, false) && SoundManager::IsExistNoCreate()) {
         SoundManager::Instance()->Mute(false);

@@ -33,7 +33,7 @@ public:
 
     void OnAdReceived() override;
     void OnAdFailedToLoad(RewardedVideo::Error error) override;
-    void OnAdFailedToShow(RewardedVideo::Error) override { GiveBackInputAndSound(); }
+    void OnAdFailedToShow(RewardedVideo::Error) override { CloseInner(); }
     void OnAdCompleted() override { isSuccess = true; }
     void OnAdClosed() override { CloseInner(); }
     void OnAdExpired() override;
@@ -47,6 +47,7 @@ private:
     void GiveBackInputAndSound();
 
     bool isEnableAdCacheLifetime = true;
+    bool isAwaited = false;
     bool isMuting = false;
 };
 
