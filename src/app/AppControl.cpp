@@ -1,11 +1,16 @@
 #include "app/AppControl.h"
 
+#include <algorithm>
+
+#include "app/push/LocalPushManager.h"
 #include "engine/core/Time.h"
 #include "engine/device/Display.h"
 #include "engine/input/Input.h"
 #include "engine/video/RewardedVideo.h"
 #include "field/FieldManager.h"
 #include "foundation/AppServerTimer.h"
+#include "foundation/DataStore.h"
+#include "foundation/DateUtils.h"
 #include "server/ApiManager.h"
 #include "ui/dialogs/FlexibleTextWindow.h"
 
@@ -16,6 +21,17 @@ namespace {
 constexpr const char* QUIT_TITLE = "ゲームを終了する";
 constexpr const char* QUIT_TEXT = "ゲームを終了しますか？";
 constexpr float CENTER_DROP = 20;
+
+/// Until the last dish runs out; not above zero when there is none.
+std::int64_t SecondsOfDishesLeft() {
+    DateTime end = DateTime::MinValue();
+    if (const auto field = Stored<FieldData>()) {
+        for (const auto& dish : field->CookingData) {
+            end = std::max(end, dish->EndDate());
+        }
+    }
+    return std::int64_t((end - DateUtils::GetCurrentTime()).TotalSeconds());
+}
 
 }  // namespace
 
@@ -60,9 +76,21 @@ void AppControl::OnUpdate() {
 }
 
 void AppControl::OnPaused(bool isPaused) {
-    // PENDING(menus): SetLocalPush(isPaused).
+    SetLocalPush(isPaused);
     if (const Ref<FieldManager> field = FieldManager::Instance(); field && !isPaused) {
         field->OnBecomeActiveInField();
+    }
+}
+
+void AppControl::SetLocalPush(bool pause) {
+    const auto pushes = LocalPushManager::Instance();
+    if (!pause) {
+        return pushes->OnResume();
+    }
+    constexpr auto LOST_DISH = LocalPushManager::PushType::LocalPushLostDish;
+    const Ref<FieldManager> field = FieldManager::Instance();
+    if (pushes->IsLocalPushActive(LOST_DISH) && (!field || field->IsRefresh)) {
+        pushes->OnSuspend(LOST_DISH, {}, {{LocalPushLostDish::DELAY, SecondsOfDishesLeft()}});
     }
 }
 

@@ -34,6 +34,8 @@ protected:
     void OnPaused(bool isPaused) override;
 
 private:
+    static void SetLocalPush(bool pause);
+
     MatchSizeType m_SizeType = DEFULT_SIZE_TYPE;
     /// In reference units.
     Vec2 safeSize{1, 1};

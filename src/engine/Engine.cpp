@@ -73,6 +73,7 @@ void Engine::RunFrame() {
     ports.display->Poll(subsystems->input);
     subsystems->input.BeginFrame();
     HandleSystemEvents();
+    ports.services->ShowDueNotifications();
     if (isPaused) {
         return;
     }

@@ -1,5 +1,6 @@
 #include "app/title/TitleManager.h"
 
+#include "app/push/LocalPushManager.h"
 #include "app/title/TitleMainWindow.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/World.h"
@@ -15,7 +16,7 @@ void TitleUIManager::Init() {
 
 void TitleManager::OnStarted() {
     World::Get().FindFirst<TitleUIManager>()->Init();
-    // PENDING(menus): LocalPushManager.OnAppStart.
+    LocalPushManager::Instance()->OnAppStart();
 }
 
 }  // namespace Ovlo

@@ -36,6 +36,14 @@ void DesktopServices::Launch(const std::string& url) {
     Spawn({"xdg-open", url});
 }
 
+void DesktopServices::Show(const Notification& notification) {
+    // To notify-send, 0 means for ever and -1 the desktop's usual time.
+    const std::int64_t timeout = notification.timeoutMilliseconds;
+    Spawn({"notify-send", "--app-name=" + notification.title,
+           Format("--expire-time={0}", timeout > 0 ? timeout : -1), "--", notification.title,
+           notification.message});
+}
+
 void DesktopServices::Spawn(std::vector<std::string> arguments) {
     std::erase_if(children, [](int child) { return waitpid(child, nullptr, WNOHANG) != 0; });
 

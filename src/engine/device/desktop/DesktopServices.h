@@ -18,6 +18,7 @@ public:
 
 protected:
     void Launch(const std::string& url) override;
+    void Show(const Notification& notification) override;
 
 private:
     /// Starts a program without a shell, and does not wait for it.
