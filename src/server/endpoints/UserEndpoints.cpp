@@ -1,7 +1,9 @@
 #include "server/endpoints/UserEndpoints.h"
 
 #include "foundation/DataStore.h"
+#include "model/field/FieldData.h"
 #include "model/master/ErrorMasterEnum.h"
+#include "model/player/ItemManager.h"
 #include "model/player/UserPrefs.h"
 #include "server/ApiMessage.h"
 
@@ -16,6 +18,13 @@ void OnRegisterRefused(int code, const std::string& title, const std::string& me
     }
     UserPrefs::DeleteAll();
     ApiMessage::ErrorCancelHandring(code, title, message, &ApiMessage::TitleBackCall);
+}
+
+/// A login replaces only the kinds of things that the player has, so the rest would linger.
+void ForgetFormerPlayer() {
+    ItemManager::Instance()->Release();
+    Store<UserInfoData>(nullptr);
+    Store<FieldData>(nullptr);
 }
 
 }  // namespace
@@ -33,6 +42,7 @@ void ApiTransferDo::APIDataCache(const ResponseData& response) {
     if (!response.transfer_run || !player) {
         return;
     }
+    ForgetFormerPlayer();
     player->CreateUser(requestParam.value().crypted_user_id);
     if (response.user_get_info->IsTutorialEnd()) {
         player->FinishTutorial();
