@@ -46,6 +46,7 @@ Ref<T> ControlOf(const Sighting& sighting) {
 Driver::Driver(const GameOptions& options, std::int64_t unixMicroseconds)
     : server(options.deployment.empty() ? std::make_unique<HostedServer>(options) : nullptr),
       phone(PointedAt(server.get(), options), unixMicroseconds),
+      home(options.home),
       seed(options.seed) {}
 
 Driver::Command Driver::FindCommand(const std::string& name) {
@@ -82,6 +83,11 @@ Driver::Command Driver::FindCommand(const std::string& name) {
         {"gizmo", &Driver::AddGizmo},
         {"pixel", &Driver::Pixel},
         {"ad", &Driver::Ad},
+        {"device", &Driver::SwapDevice},
+        {"copy", &Driver::Copy},
+        {"unstored", &Driver::Unstored},
+        {"scheduled", &Driver::Scheduled},
+        {"notified", &Driver::Notified},
     };
     Expect(commands.contains(name), "there is no such command");
     return commands.at(name);
@@ -169,8 +175,14 @@ void Driver::Type(const Line& line) {
     for (std::size_t left = DecodeUtf8(field->Text()).size(); left > 0; --left) {
         phone.Press(Key::Backspace);
     }
-    phone.Send({.type = InputEvent::Type::Text, .text = line.Unquoted(1)});
+    const std::string text = line.Word(1) == "copied" ? copied : line.Unquoted(1);
+    phone.Send({.type = InputEvent::Type::Text, .text = text});
     phone.Press(Key::Enter);
+}
+
+void Driver::Copy(const Line& line) {
+    Wait(line);
+    copied = Find(line.Word(0)).front().text;
 }
 
 void Driver::Pick(const Line& line) {

@@ -34,6 +34,7 @@ private:
     void TapAt(const Line& line);
     void Drag(const Line& line);
     void Type(const Line& line);
+    void Copy(const Line& line);
     void Pick(const Line& line);
     void Back(const Line& line);
     void Pause(const Line& line);
@@ -58,16 +59,23 @@ private:
     void SetService(const Line& line);
     void Skip(const Line& line);
     void Restart(const Line& line);
+    void SwapDevice(const Line& line);
+    void Unstored(const Line& line);
     void Evict(const Line& line);
     void Spoil(const Line& line);
     void Sent(const Line& line);
     void Unsent(const Line& line);
     void Opened(const Line& line);
+    void Scheduled(const Line& line);
+    void Notified(const Line& line);
 
     /// Null when a deployment file names another server.
     std::unique_ptr<HostedServer> server;
     Phone phone;
+    /// The first device's storage, which also holds the server's and the other devices'.
+    std::string home;
     std::uint64_t seed;
+    std::string copied;
 };
 
 }  // namespace Ovlo::Drive

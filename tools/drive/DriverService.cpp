@@ -1,11 +1,13 @@
 // The driver's lines about the server, the network and the device's life.
 
 #include <algorithm>
+#include <filesystem>
 
 #include "content/AssetBundleManager.h"
 #include "drive/Driver.h"
 #include "drive/Failure.h"
 #include "engine/bundles/BundleCache.h"
+#include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 
@@ -49,6 +51,20 @@ void Driver::Restart(const Line&) {
     phone.Restart();
 }
 
+void Driver::SwapDevice(const Line& line) {
+    const int number = int(line.Number(0));
+    phone.SetHome(number == 1 ? home : Format("{0}/device{1}", home, number));
+    phone.Restart();
+}
+
+void Driver::Unstored(const Line& line) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home)) {
+        const std::string path = entry.path();
+        const std::string bytes = entry.is_regular_file() ? Files::Read(path).value_or("") : "";
+        Expect(bytes.find(line.Unquoted(0)) == std::string::npos, "it is in " + path);
+    }
+}
+
 void Driver::Evict(const Line& line) {
     if (line.Word(0) == "all") {
         AssetBundleManager::Instance()->CacheClear();
@@ -90,6 +106,17 @@ void Driver::Opened(const Line& line) {
         return url.find(line.Unquoted(0)) != std::string::npos;
     };
     Expect(phone.RunUntil([&] { return std::erase_if(opened, isMatch) > 0; }), "it never opened");
+}
+
+void Driver::Scheduled(const Line& line) {
+    const std::size_t count = DeviceServices::Get().PendingNotifications().size();
+    Expect(count == std::size_t(line.Number(0)), Format("{0} are pending", count));
+}
+
+void Driver::Notified(const Line& line) {
+    std::vector<Notification>& shown = HeadlessDeviceServices::Get().shownNotifications;
+    const auto isMatch = [&](const Notification& each) { return each.message == line.Unquoted(0); };
+    Expect(phone.RunUntil([&] { return std::erase_if(shown, isMatch) > 0; }), "it never showed");
 }
 
 }  // namespace Ovlo::Drive

@@ -30,6 +30,8 @@ public:
     void Skip(double seconds);
     /// Ends the game and starts it again, on the same storage and at the same time of day.
     void Restart();
+    /// The storage of the next start.
+    void SetHome(std::string home) { options.home = std::move(home); }
 
     Network& Net() const { return *network; }
 

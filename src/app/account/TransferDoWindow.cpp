@@ -50,7 +50,8 @@ void TransferDoWindow::SettingView() {
 }
 
 void TransferDoWindow::SettingModel() {
-    model.IsNormalValue().Subscribe(this, [this](bool isOK) { View().OnRegisterableChanged(isOK); });
+    model.IsNormalValue().Subscribe(this,
+                                    [this](bool isOK) { View().OnRegisterableChanged(isOK); });
 }
 
 void TransferDoWindow::Transfer() {

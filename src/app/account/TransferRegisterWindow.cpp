@@ -55,7 +55,8 @@ void TransferRegisterWindow::SettingView() {
 }
 
 void TransferRegisterWindow::SettingModel() {
-    model.IsNormalValue().Subscribe(this, [this](bool isOK) { View().OnRegisterableChanged(isOK); });
+    model.IsNormalValue().Subscribe(this,
+                                    [this](bool isOK) { View().OnRegisterableChanged(isOK); });
 }
 
 void TransferRegisterWindow::Register() {

@@ -1,6 +1,7 @@
 #include "app/title/TitleMainWindow.h"
 
 #include "app/download/LoadingWindow.h"
+#include "app/menu/TitleMenuWindow.h"
 #include "app/title/TermsOfServiceWindow.h"
 #include "content/AssetBundleManager.h"
 #include "engine/core/Scheduler.h"
@@ -127,8 +128,7 @@ void TitleMainWindow::OnOpenField() {
 void TitleMainWindow::OpenTitleMenu() {
     const auto para = std::make_shared<WindowParameter>();
     para->OnClose = Then(&TitleMainWindow::ShowStartArea);
-    // PENDING(menus): Open<TitleMenuWindow>.
-    if (baseUIManager->Open("TitleMenuWindow", para)) {
+    if (baseUIManager->Open<TitleMenuWindow>(para)) {
         View().GetBtnTap().SetActive(false);
     }
 }

@@ -21,7 +21,8 @@ void DeviceServices::SetNotification(const Notification& notification) {
 }
 
 void DeviceServices::SetAlarm(const Notification& notification, bool repeats) {
-    const std::int64_t due = Clock::Get().UnixMicroseconds() + notification.delayMilliseconds * 1000;
+    const std::int64_t due =
+        Clock::Get().UnixMicroseconds() + notification.delayMilliseconds * 1000;
     alarms[notification.id] = {notification, due, repeats};
 }
 

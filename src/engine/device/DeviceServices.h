@@ -98,7 +98,9 @@ public:
 
 protected:
     void Launch(const std::string& url) override { openedUrls.push_back(url); }
-    void Show(const Notification& notification) override { shownNotifications.push_back(notification); }
+    void Show(const Notification& notification) override {
+        shownNotifications.push_back(notification);
+    }
 };
 
 }  // namespace Ovlo
