@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,6 +40,23 @@ std::optional<std::string> Read(const std::string& path) {
     }
     ::close(file);
     return count == 0 ? std::optional(std::move(bytes)) : std::nullopt;
+}
+
+std::shared_ptr<const std::string_view> Map(const std::string& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        return nullptr;
+    }
+    const std::size_t size = ::lseek(file, 0, SEEK_END);
+    void* const bytes = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0);
+    ::close(file);
+    if (bytes == MAP_FAILED) {
+        return nullptr;
+    }
+    return {new std::string_view(static_cast<const char*>(bytes), size), [=](const auto* view) {
+                ::munmap(bytes, size);
+                delete view;
+            }};
 }
 
 bool Write(const std::string& path, std::string_view bytes, Sync sync) {

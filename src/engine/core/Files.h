@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,9 @@ std::optional<std::string> Read(const std::string& path);
 
 /// Whether a write waits for the disk, and so outlasts a power cut too.
 enum class Sync { No, Yes };
+
+/// The file's bytes in place, for as long as the pointer lives; null when it cannot be read.
+std::shared_ptr<const std::string_view> Map(const std::string& path);
 
 /// Makes the folder, writes a private (0600) file beside `path`, syncs and renames it: a kill or a
 /// full disk leaves the old content or the new, never part of one.

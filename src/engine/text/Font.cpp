@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/Files.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Renderer.h"
 
@@ -38,18 +39,25 @@ Bitmap Render(TTF_Font* face, char32_t character) {
 
 }  // namespace
 
-Font::Font(const std::string& path) {
+// The file is mapped, since reading each glyph from disk would cost more than drawing it.
+Font::Font(const std::string& path) : file(Files::Map(path)) {
     TTF_Init();
-    face = TTF_OpenFont(path.c_str(), MEASURING_SIZE);
+    const auto open = [this] {
+        return TTF_OpenFontRW(SDL_RWFromConstMem(file->data(), int(file->size())), true, MEASURING_SIZE);
+    };
+    face = file ? open() : nullptr;
     if (!face) {
         TTF_Quit();
         throw std::runtime_error("cannot read the game's font at " + path);
     }
+    ruler = open();
     TTF_SetFontHinting(face, TTF_HINTING_NONE);
+    TTF_SetFontHinting(ruler, TTF_HINTING_NONE);
     ascent = float(TTF_FontAscent(face)) / float(TTF_FontHeight(face));
 }
 
 Font::~Font() {
+    TTF_CloseFont(ruler);
     TTF_CloseFont(face);
     TTF_Quit();
 }
@@ -61,9 +69,8 @@ bool Font::Has(char32_t character) const {
 float Font::Advance(char32_t character) {
     const auto [entry, isNew] = advances.try_emplace(character);
     if (isNew) {
-        SetStyle(MEASURING_SIZE, false, 0);
         int advance = 0;
-        TTF_GlyphMetrics32(face, Has(character) ? character : MISSING_MARK, nullptr, nullptr,
+        TTF_GlyphMetrics32(ruler, Has(character) ? character : MISSING_MARK, nullptr, nullptr,
                            nullptr, nullptr, &advance);
         entry->second = float(advance) / MEASURING_SIZE;
     }

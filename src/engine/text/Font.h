@@ -56,7 +56,10 @@ private:
     Glyph Store(const Bitmap& bitmap);
     void SetStyle(int pixels, bool isBold, int outline);
 
+    std::shared_ptr<const std::string_view> file;
+    /// One face draws, at whatever size; the other stays large, for measuring.
     _TTF_Font* face = nullptr;
+    _TTF_Font* ruler = nullptr;
     float ascent = 0;
     std::tuple<int, bool, int> currentStyle;
     std::unordered_map<char32_t, float> advances;
