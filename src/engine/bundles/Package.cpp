@@ -106,7 +106,10 @@ Sprite Package::FindPicture(std::string_view name) {
         auto picture = std::make_shared<Picture>();
         picture->name = found->name;
         picture->texture = FindOrMake(pages, found->page, [&] {
-            return std::make_shared<Texture>(zip->Read(found->page).value_or(""), found->density);
+            const auto readPng = [zip = zip, page = found->page] {
+                return zip->Read(page).value_or("");
+            };
+            return std::make_shared<Texture>(readPng, found->density);
         });
         picture->uv = {found->uvMin, found->uvMax};
         picture->size = found->size;

@@ -58,7 +58,7 @@ private:
     DataAsset ReadDocument(const std::string& entry);
     AudioClip ReadSound(const PackageIndex::Asset& asset);
 
-    std::unique_ptr<Zip> zip;
+    std::shared_ptr<Zip> zip;
     PackageIndex index;
     Cache<const Value> documents;
     Cache<const Picture> pictures;

@@ -1,28 +1,38 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/graphics/Bitmap.h"
 
 namespace Ovlo {
 
-/// Pixels to draw with. A packaged texture stays a PNG until a display needs it; a painted one (a
-/// page of glyphs) is a bitmap that may change.
+/// Pixels to draw with. A packaged texture stays in its package until a display needs it; a painted
+/// one (a page of glyphs) is a bitmap that may change.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
-    explicit Texture(std::string png, float density = 1) : png(std::move(png)), density(density) {}
-    explicit Texture(Bitmap bitmap) : bitmap(std::move(bitmap)) {}
+    /// From `top` up to but excluding `bottom`.
+    struct Rows {
+        int top = 0;
+        int bottom = 0;
+    };
 
-    bool IsPackaged() const { return !png.empty(); }
+    Texture(std::function<std::string()> readPng, float density)
+        : readPng(std::move(readPng)), density(density) {}
+    explicit Texture(Bitmap pixels) : bitmap(std::move(pixels)), painted{0, bitmap.height} {}
+
+    bool IsPackaged() const { return bool(readPng); }
     /// Pixels for each reference unit.
     float Density() const { return density; }
 
     /// A damaged picture gives one clear pixel.
-    Bitmap Decode() const { return Bitmap::FromPng(png).value_or(Bitmap(1, 1, {})); }
+    Bitmap Decode() const { return Bitmap::FromPng(readPng()).value_or(Bitmap(1, 1, {})); }
     /// Decodes if need be, and keeps the result.
     const Bitmap& Pixels() {
-        if (bitmap.pixels.empty()) {
+        if (IsPackaged() && bitmap.pixels.empty()) {
             bitmap = Decode();
         }
         return bitmap;
@@ -30,16 +40,17 @@ public:
 
     void Paint(const Bitmap& patch, int left, int top) {
         bitmap.Paste(patch, left, top);
-        ++revision;
+        painted = {painted.bottom > 0 ? std::min(painted.top, top) : top,
+                   std::max(painted.bottom, top + patch.height)};
     }
-    /// Rises with every change.
-    int Revision() const { return revision; }
+    /// The rows that have changed since the last call.
+    Rows TakePaintedRows() { return std::exchange(painted, {}); }
 
 private:
-    std::string png;
+    std::function<std::string()> readPng;
     float density = 1;
     Bitmap bitmap;
-    int revision = 0;
+    Rows painted;
 };
 
 }  // namespace Ovlo

@@ -15,7 +15,7 @@ namespace Ovlo {
 namespace {
 
 constexpr int PAGE_WIDTH = 1024;
-constexpr int PAGE_HEIGHT = 512;
+constexpr int PAGE_HEIGHT = 768;
 constexpr int GAP = 2;
 constexpr int MEASURING_SIZE = 256;
 constexpr int LARGEST_GLYPH = 300;
@@ -43,7 +43,8 @@ Bitmap Render(TTF_Font* face, char32_t character) {
 Font::Font(const std::string& path) : file(Files::Map(path)) {
     TTF_Init();
     const auto open = [this] {
-        return TTF_OpenFontRW(SDL_RWFromConstMem(file->data(), int(file->size())), true, MEASURING_SIZE);
+        return TTF_OpenFontRW(SDL_RWFromConstMem(file->data(), int(file->size())), true,
+                              MEASURING_SIZE);
     };
     face = file ? open() : nullptr;
     if (!face) {

@@ -22,7 +22,7 @@ Sprite ToSprite(const std::string* png) {
     }
     const auto picture = std::make_shared<Picture>();
     picture->size = Vec2(bitmap->width, bitmap->height);
-    picture->texture = std::make_shared<Texture>(*png);
+    picture->texture = std::make_shared<Texture>([bytes = *png] { return bytes; }, 1);
     return picture;
 }
 

@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/graphics/Texture.h"
 #include "engine/input/Input.h"
 
 namespace Ovlo {
@@ -182,28 +181,29 @@ SDL_Texture* SdlDisplay::Uploaded(const DrawList::Batch& batch) {
         return nullptr;
     }
     Upload& upload = uploads[texture->weak_from_this()];
-    const bool isStale = std::exchange(upload.revision, texture->Revision()) != texture->Revision();
-    if (!texture->IsPackaged() && isStale) {
-        Fill(upload, texture->Pixels());
-    } else if (texture->IsPackaged() && (isStale || HalvingsFor(batch) < upload.halvings)) {
-        upload = {nullptr, upload.revision, HalvingsFor(batch)};
+    if (!texture->IsPackaged()) {
+        Fill(upload, texture->Pixels(), texture->TakePaintedRows());
+    } else if (!upload.texture || HalvingsFor(batch) < upload.halvings) {
+        upload = {nullptr, HalvingsFor(batch)};
         Bitmap bitmap = texture->Decode();
         for (int i = 0; i < upload.halvings && std::min(bitmap.width, bitmap.height) > 1; ++i) {
             bitmap = bitmap.Halved();
         }
-        Fill(upload, bitmap);
+        Fill(upload, bitmap, {0, bitmap.height});
     }
     return upload.texture.get();
 }
 
-void SdlDisplay::Fill(Upload& upload, const Bitmap& bitmap) {
+void SdlDisplay::Fill(Upload& upload, const Bitmap& bitmap, Texture::Rows rows) {
     if (!upload.texture) {
         upload.texture = {SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
                                             SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height),
                           &SDL_DestroyTexture};
         SDL_SetTextureBlendMode(upload.texture.get(), SDL_BLENDMODE_BLEND);
     }
-    SDL_UpdateTexture(upload.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+    if (const SDL_Rect band{0, rows.top, bitmap.width, rows.bottom - rows.top}; band.h > 0) {
+        SDL_UpdateTexture(upload.texture.get(), &band, &bitmap.At(0, rows.top), bitmap.width * 4);
+    }
 }
 
 void SdlDisplay::SetTextInputArea(std::optional<Rect> area) {

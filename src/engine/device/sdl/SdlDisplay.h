@@ -7,6 +7,7 @@
 
 #include "engine/device/Display.h"
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/Texture.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -32,13 +33,12 @@ public:
 private:
     struct Upload {
         std::shared_ptr<SDL_Texture> texture;
-        int revision = -1;
         int halvings = 0;
     };
 
     SDL_Texture* Uploaded(const DrawList::Batch& batch);
     int HalvingsFor(const DrawList::Batch& batch) const;
-    void Fill(Upload& upload, const Bitmap& bitmap);
+    void Fill(Upload& upload, const Bitmap& bitmap, Texture::Rows rows);
 
     Vec2 size;
     SDL_Window* window = nullptr;
