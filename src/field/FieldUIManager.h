@@ -16,8 +16,9 @@ struct TextWindowPara;
 class FieldUIManager : public BaseUIManager {
 public:
     static constexpr const char* TEXT_SHORTAGE_HANAMERU =
-        "はなまるが不足しています\n\n『<color=red>おにぎり</"
-        "color>』をつくり\nともだちを呼んで\nはなまるを集めましょう";
+        "はなまるが不足しています\n\n"
+        "『<color=red>おにぎり</color>』をつくり\n"
+        "ともだちを呼んで\nはなまるを集めましょう";
 
     /// Empty outside the field.
     static Ref<FieldUIManager> Instance() { return fieldInstance; }
