@@ -59,8 +59,7 @@ void ForEachSpace(const std::vector<Field>& fields, Visit visit) {
 void FieldObjManager::Init() {
     isPrepareField = true;
     LoadBackground();
-    BuildSpaces();
-    isPrepareField = false;
+    StartRoutine(BuildSpaces());
 }
 
 void FieldObjManager::LoadBackground() {
@@ -78,7 +77,8 @@ void FieldObjManager::LoadBackground() {
     MoveCamera(FieldType::Indoor);
 }
 
-void FieldObjManager::BuildSpaces() {
+Routine FieldObjManager::BuildSpaces() {
+    co_await NextFrame();
     for (const Field& field : Fields) {
         FieldCookingInfo emptyTable;
         emptyTable.field_id = int(field.Type);
@@ -86,12 +86,20 @@ void FieldObjManager::BuildSpaces() {
         const auto cooking = StoredCooking(field.Type);
         field.DishSpace->Init(cooking ? *cooking : emptyTable);
     }
-    for (const auto& area : StoredOrNew<FieldData>()->AreaData) {
-        if (const Ref<GoodsSpaceHandler> slot = FindSlot(*area); slot && !slot->IsBuilt()) {
-            slot->Init(area, FindAreaLine(area->area_id));
-            slot->ChangeGoodsEvent = [this](const auto&, int) { ChangeGoodsEvent(); };
+    const AreaList areas = StoredOrNew<FieldData>()->AreaData;
+    for (const auto& area : areas) {
+        const Ref<GoodsSpaceHandler> slot = FindSlot(*area);
+        if (!slot || slot->IsBuilt()) {
+            continue;
         }
+        // Visitors are what takes long to build, so each has a frame to itself.
+        if (area->chara_id != 0) {
+            co_await NextFrame();
+        }
+        slot->Init(area, FindAreaLine(area->area_id));
+        slot->ChangeGoodsEvent = [this](const auto&, int) { ChangeGoodsEvent(); };
     }
+    isPrepareField = false;
 }
 
 Ref<DishSpaceHandler> FieldObjManager::FindTable(FieldType type) const {

@@ -25,6 +25,7 @@ class FieldObjManager : public Component {
 public:
     Ref<MapCameraController> cameraController;
 
+    /// Starts building. That takes a few frames, and nothing else may be called until it is done.
     void Init();
     bool IsPrepareField() const { return isPrepareField; }
 
@@ -53,7 +54,7 @@ protected:
 
 private:
     void LoadBackground();
-    void BuildSpaces();
+    Routine BuildSpaces();
     // Both are empty, and say so in the log, when the scene has no such space.
     Ref<DishSpaceHandler> FindTable(FieldType type) const;
     Ref<GoodsSpaceHandler> FindSlot(const FieldAreaInfo& area) const;

@@ -122,6 +122,8 @@ TEST_F(LiveField, WhatTheSceneOrTheContentLacksIsLeftOut) {
     World::Get().DestroyDoomed();
     Play("run 0.1");
     field->Init();
+    Play("run 0.5");
+    ASSERT_FALSE(field->IsPrepareField());
     field->UpdateFieldObjs();
     Play("wait dish1/m_SkinNoDish\nwait area1/GoodsObj_001");
 }
