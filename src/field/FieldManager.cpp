@@ -200,19 +200,19 @@ Routine FieldManager::OnLoginEvent() {
     }
     co_await WaitForLoader(AssetBundleManager::Instance()->RequestLoadAssetBundle(banners));
 
-    Ref<LoginBonusWindowBase> previous;
+    Ref<LoginBonusWindowBase> window;
     for (const LoginBonusInfo& info : bonuses->LoginBonusInfoList) {
-        const Ref<LoginBonusWindowBase> window = OpenLoginBonus(info);
+        // While the last one is still closing, another of its kind would not open.
+        if (window) {
+            window->ForceDestory();
+        }
+        window = OpenLoginBonus(info);
         if (!window) {
             continue;
         }
         const auto isClosing = std::make_shared<bool>(false);
         window->Parameter()->OnClose = [isClosing] { *isClosing = true; };
         co_await WaitUntil([&] { return *isClosing; });
-        if (previous) {
-            previous->ForceDestory();
-        }
-        previous = window;
     }
     objManager->cameraController->MoveLock = false;
 }

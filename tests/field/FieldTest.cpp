@@ -5,6 +5,7 @@
 #include "field/bars/HideButtonWindow.h"
 #include "field/guides/TutorialGuidePoper.h"
 #include "foundation/DataStore.h"
+#include "model/collection/LoginBonusData.h"
 #include "support/PlayTest.h"
 
 namespace Ovlo {
@@ -15,6 +16,21 @@ using LiveField = PlayTest;
 
 constexpr int CHAIR = 1;
 constexpr int BIKE = 5;
+
+TEST_F(LiveField, TwoLoginBonusesOfOneKindAreBothPresented) {
+    Play(R"(player settled
+            arrange login-day 1
+            tap TitleMainWindow/BtnTap
+            wait dish1/m_Skin)");
+    auto& bonuses = Stored<LoginBonusData>()->LoginBonusInfoList;
+    bonuses.at(1) = bonuses.at(0);
+    bonuses.at(1).serif = "もうひとつ";
+    Play(R"(tap m_ImgTouch
+            wait "もうひとつ"
+            tap m_ImgTouch
+            tap WebViewWindow/closeButton
+            tap FooterWindow/postButton)");
+}
 
 TEST_F(LiveField, GoodsGoOnlyWhereTheyMayStand) {
     EnterField("player settled\narrange hold goods 5\narrange open 5");
