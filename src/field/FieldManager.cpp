@@ -231,7 +231,11 @@ Routine FieldManager::OnOpenNewsWabView() {
 // Refreshing.
 
 void FieldManager::SetActiveField(bool isActive, bool isUpdate) {
-    isActive&& isUpdate ? objManager->UpdateFieldObjs() : objManager->SetActiveFieldObjs(isActive);
+    if (isActive && isUpdate) {
+        objManager->UpdateFieldObjs();
+    } else {
+        objManager->SetActiveFieldObjs(isActive);
+    }
 }
 
 void FieldManager::UpdateDataAndFirldObj(NoParameterDel callback) {

@@ -99,8 +99,7 @@ void FieldUIManager::OnShoratageHanamaru(std::string text, bool isOpenShop, bool
 }
 
 void FieldUIManager::OpenShopOnRecipes(bool isOpenOnigiri) {
-    SendRequest(std::make_shared<ApiShopItemList>(),
-                [self = Ref(this), isOpenOnigiri](const auto&) {
+    const auto onAnswer = [self = Ref(this), isOpenOnigiri](const auto&) {
                     const auto riceBall = FindRiceBall();
                     if (!self || !riceBall) {
                         return;
@@ -113,7 +112,8 @@ void FieldUIManager::OpenShopOnRecipes(bool isOpenOnigiri) {
                         }
                     };
                     self->Open<ShopWindow>(para);
-                });
+    };
+    SendRequest(std::make_shared<ApiShopItemList>(), onAnswer);
 }
 
 }  // namespace Ovlo

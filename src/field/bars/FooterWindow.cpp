@@ -9,7 +9,8 @@
 #include "server/endpoints/CollectionEndpoints.h"
 #include "server/endpoints/FieldEndpoints.h"
 #include "server/endpoints/ShopEndpoints.h"
-#include "shop/ShopScreen.h"
+#include "shop/inventory/InventoryWindow.h"
+#include "shop/store/ShopWindow.h"
 
 namespace Ovlo {
 
@@ -21,7 +22,11 @@ namespace {
 template <class Pack>
 void FetchAndOpen(std::string_view window, std::shared_ptr<WindowParameter> para) {
     const Ref<FieldUIManager> windows = FieldUIManager::Instance();
-    const auto showBars = [windows] { windows->AllShow(true); };
+    const auto showBars = [windows] {
+        if (windows) {
+            windows->AllShow(true);
+        }
+    };
     const auto open = [=](const auto&) {
         if (windows && !windows->Open(window, para)) {
             showBars();
@@ -35,12 +40,12 @@ void OpenPost() {
 }
 
 void OpenInventory() {
-    FetchAndOpen<ApiInventoryList>("InventoryWindow",
+    FetchAndOpen<ApiInventoryList>(InventoryWindow::TYPE_NAME,
                                    std::make_shared<ShopWindowPara>(ShopKind::MATERIAL));
 }
 
 void OpenShop() {
-    FetchAndOpen<ApiShopItemList>("ShopWindow", std::make_shared<ShopWindowPara>(ShopKind::RECIPE));
+    FetchAndOpen<ApiShopItemList>(ShopWindow::TYPE_NAME, std::make_shared<ShopWindowPara>(ShopKind::RECIPE));
 }
 
 void OpenAlbum() {

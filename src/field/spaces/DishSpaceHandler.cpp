@@ -83,8 +83,7 @@ void DishSpaceHandler::Update_Space() {
 
 void DishSpaceHandler::UpdateLimitLostDish(DateTime endDate) {
     const DateTime now = DateUtils::GetCurrentTime();
-    const double minutesLeft = std::min((endDate - now).TotalMinutes() + 1, double(INT_MAX));
-    Data().UpdateLimitLostDish(now >= endDate ? 0 : int(minutesLeft));
+    Data().UpdateLimitLostDish(now >= endDate ? 0 : DishSpaceData::WholeMinutes(endDate - now) + 1);
 }
 
 void DishSpaceHandler::SetActiveSpace(bool isActive) {

@@ -5,10 +5,15 @@
 
 namespace Ovlo {
 
+int DishSpaceData::WholeMinutes(TimeSpan span) {
+    constexpr double MOST = 1e9;
+    return int(std::clamp(span.TotalMinutes(), 0.0, MOST));
+}
+
 DishSpaceData::DishSpaceData(const FieldCookingInfo& info)
     : SpaceDataBase(info.FieldID(), info.is_open, info.recipe_id) {
     if (info.recipe_id != 0) {
-        UpdateLimitLostDish(int((info.EndDate() - DateUtils::GetCurrentTime()).TotalMinutes()));
+        UpdateLimitLostDish(WholeMinutes(info.EndDate() - DateUtils::GetCurrentTime()));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Event.h"
+#include "foundation/DateTime.h"
 #include "model/field/FieldData.h"
 
 namespace Ovlo {
@@ -59,6 +60,9 @@ private:
 class DishSpaceData : public SpaceDataBase {
 public:
     explicit DishSpaceData(const FieldCookingInfo& info);
+
+    /// Never negative, and sound whatever date the server has sent.
+    static int WholeMinutes(TimeSpan span);
 
     /// The minutes until the dish is gone.
     const ReactiveProperty<int>& LimitLostDish() const { return limitLostDish; }

@@ -232,8 +232,11 @@ void CharaControl::PlayEffect_GetHanamaru(std::optional<Item> bonus, CharaState 
     }
     SetWorldScale(popup->Owner(), state == CharaState::GetCoin ? 1 : POPUP_SCALE_ON_UI);
     popup->Init(*bonus, [self = Ref(this), callback, isInteractive] {
-        isInteractive&& self && self->OnCharaTapAniEnd ? self->OnCharaTapAniEnd(callback)
-                                                       : callback();
+        if (isInteractive && self && self->OnCharaTapAniEnd) {
+            self->OnCharaTapAniEnd(callback);
+        } else {
+            callback();
+        }
     });
 }
 
