@@ -100,18 +100,18 @@ void FieldUIManager::OnShoratageHanamaru(std::string text, bool isOpenShop, bool
 
 void FieldUIManager::OpenShopOnRecipes(bool isOpenOnigiri) {
     const auto onAnswer = [self = Ref(this), isOpenOnigiri](const auto&) {
-                    const auto riceBall = FindRiceBall();
-                    if (!self || !riceBall) {
-                        return;
-                    }
-                    const auto para = std::make_shared<ShopWindowPara>(ShopKind::RECIPE);
-                    para->OnOpen = [self, riceBall, isOpenOnigiri] {
-                        self->CloseAllBut(ShopWindow::TYPE_NAME);
-                        if (isOpenOnigiri) {
-                            self->GetWindow<ShopWindow>()->OpenRecipe(riceBall);
-                        }
-                    };
-                    self->Open<ShopWindow>(para);
+        const auto riceBall = FindRiceBall();
+        if (!self || !riceBall) {
+            return;
+        }
+        const auto para = std::make_shared<ShopWindowPara>(ShopKind::RECIPE);
+        para->OnOpen = [self, riceBall, isOpenOnigiri] {
+            self->CloseAllBut(ShopWindow::TYPE_NAME);
+            if (isOpenOnigiri) {
+                self->GetWindow<ShopWindow>()->OpenRecipe(riceBall);
+            }
+        };
+        self->Open<ShopWindow>(para);
     };
     SendRequest(std::make_shared<ApiShopItemList>(), onAnswer);
 }

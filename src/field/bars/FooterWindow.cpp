@@ -45,7 +45,8 @@ void OpenInventory() {
 }
 
 void OpenShop() {
-    FetchAndOpen<ApiShopItemList>(ShopWindow::TYPE_NAME, std::make_shared<ShopWindowPara>(ShopKind::RECIPE));
+    FetchAndOpen<ApiShopItemList>(ShopWindow::TYPE_NAME,
+                                  std::make_shared<ShopWindowPara>(ShopKind::RECIPE));
 }
 
 void OpenAlbum() {
