@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/ComponentType.h"
 #include "foundation/Singleton.h"
+#include "model/master/MasterData.h"
 #include "model/master/MasterObjectNameFinder.h"
 
 namespace Ovlo {
@@ -28,6 +29,11 @@ void BasicIconView::UpdateData(ObjKind kind, int id, int value) {
 
 void ShowIcon(Ref<Image> image, ObjKind kind, int id) {
     RoutineHost::Instance()->StartRoutine(IconLoadUtility::SetIconImage(image, kind, id));
+}
+
+std::string HeldMaterialText(int id, int count) {
+    const auto mst = FindMaster<MaterialMasterDataList>(id);
+    return mst && mst->IsInfinity() ? "いっぱい" : Format("{0} <size=28>こ</size>", count);
 }
 
 }  // namespace Ovlo

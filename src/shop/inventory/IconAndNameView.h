@@ -39,5 +39,7 @@ private:
 
 /// Loads a thing's icon into the image, also while that is hidden.
 void ShowIcon(Ref<Image> image, ObjKind kind, int id);
+/// How a list words that count of a material.
+std::string HeldMaterialText(int id, int count);
 
 }  // namespace Ovlo

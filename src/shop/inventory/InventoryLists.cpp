@@ -1,6 +1,5 @@
 #include "shop/inventory/InventoryLists.h"
 
-#include "engine/core/Strings.h"
 #include "engine/scene/ComponentType.h"
 #include "model/master/MasterData.h"
 #include "model/player/ItemManager.h"
@@ -19,8 +18,7 @@ void MaterialCellView::UpdateCellData(const std::shared_ptr<Item>& item) {
     Mst = FindMaster<MaterialMasterDataList>(item->obj_id);
     m_Button->interactable = Mst != nullptr;
     m_PlateName->text = Mst ? Mst->name : "";
-    m_HaveNum->text =
-        Mst && Mst->IsInfinity() ? "いっぱい" : Format("{0} <size=28>こ</size>", item->obj_value);
+    m_HaveNum->text = HeldMaterialText(item->obj_id, item->obj_value);
     ShowIcon(m_IconImage, ObjKind::MATERIAL, item->obj_id);
 }
 
