@@ -39,14 +39,14 @@ const RegisterComponents<CountingRow> registered;
 
 class EndlessListTest : public EngineTest {
 protected:
-    /// The game's own list, or a bare one of the class given.
-    void Make(int count, const std::string& type = "") {
+    /// The game's own list, or a bare one of the class given, with any further child.
+    void Make(int count, const std::string& type = "", const std::string& child = "") {
         const std::string row = R"({name: itemTemplate, anchor: top-left, size: [200, 100],
             components: [CountingRow, Image], Button: {onClick: OnClickItem}})";
         const std::string own = "use: ui/parts/EndlessList, children: [" + row + "]";
         const std::string bare = "components: [Image, " + type +
                                  "], children: [{name: content, anchor: fill, children: [" + row +
-                                 "]}]";
+                                 "]}, " + child + "]";
         const Ref<GameObject> canvas = Build("{Canvas: {}, children: [{size: [600, 550], " +
                                              (type.empty() ? own : bare) + "}]}");
         list = canvas->GetComponentInChildren<EndlessList>();
@@ -187,6 +187,10 @@ TEST_F(EndlessListTest, RemovingDataRefillsTheRows) {
     list->ClearAllItem();
     Fling(300);
     EXPECT_EQ(list->Content()->ChildCount(), 1);
+
+    Make(21, "SquareEndlessList", "{name: scrollbar, use: ui/parts/Scrollbar}");
+    list->RemoveData(0);
+    EXPECT_TRUE(bar->Owner().ActiveSelf()) << "seven rows are left";
 }
 
 TEST_F(EndlessListTest, ASliderStandsInForAScrollViewsBar) {

@@ -66,7 +66,9 @@ void EndlessList::RemoveData(int dataIndex) {
     for (int i = 0; i < std::ssize(items); ++i) {
         items[i]->SetData(datas.at(i), i);
     }
-    ResetScrollbarWhenDataCountChange(0);
+    // A grid's last row may still be out of sight.
+    ResetScrollbarWhenDataCountChange(DataCount());
+    UpdateBarPos(0);
 }
 
 void EndlessList::RefreshAllItem() {
