@@ -11,12 +11,14 @@ TEST_F(EveryWindow, OpensAndCloses) {
     for (const std::string& path : Resources::Archive()->AssetNames()) {
         const std::string name =
             path.starts_with("ui/") ? Resources::Load<Template>(path).Name() : "";
-        const Ref<WindowBase> window = windows->Open(name);
-        if (!window) {
+        const ComponentType* type = ComponentType::Find(name);
+        if (!type || !std::dynamic_pointer_cast<WindowBase>(type->create())) {
             continue;
         }
         ++count;
         SCOPED_TRACE(name);
+        const Ref<WindowBase> window = windows->Open(name);
+        ASSERT_TRUE(window);
         EXPECT_EQ(window->WindowName(), name);
         EXPECT_EQ(window->GetComponent<WindowViewBase>()->Type()->name, window->ScriptView());
         Step(2);
