@@ -11,6 +11,7 @@
 #include "foundation/AppServerTimer.h"
 #include "foundation/DataStore.h"
 #include "foundation/DateUtils.h"
+#include "foundation/SceneControl.h"
 #include "server/ApiManager.h"
 #include "ui/dialogs/FlexibleTextWindow.h"
 
@@ -89,7 +90,8 @@ void AppControl::SetLocalPush(bool pause) {
     }
     constexpr auto LOST_DISH = LocalPushManager::PushType::LocalPushLostDish;
     const Ref<FieldManager> field = FieldManager::Instance();
-    if (pushes->IsLocalPushActive(LOST_DISH) && (!field || field->IsRefresh)) {
+    const bool isInField = field && SceneControl::Instance()->NowScene() == SceneID::Field;
+    if (pushes->IsLocalPushActive(LOST_DISH) && (!isInField || field->IsRefresh)) {
         pushes->OnSuspend(LOST_DISH, {}, {{LocalPushLostDish::DELAY, SecondsOfDishesLeft()}});
     }
 }
