@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "field/tutorial/ITutorialNextCommand.h"
+#include "field/tutorial/TutorialCommandPractitioner.h"
 #include "foundation/Delegates.h"
 #include "model/field/FieldData.h"
 
@@ -12,6 +13,7 @@ namespace Ovlo {
 class AssetBundleLoader;
 class FieldObjManager;
 class FieldSlideHint;
+struct ApiTutorialInfoResponse;
 struct FieldLoginResponseData;
 
 /// The controller of the scene in which the game is played. It logs in, loads the content, has the
@@ -65,13 +67,23 @@ private:
     Routine OnOpenNewsWabView();
     bool CanRefresh() const;
 
-    // The tutorial's side of the start, in tutorial/.
+    // The tutorial's side of the start, and its steps: tutorial/FieldTutorial.cpp.
     void Tutorial();
+    void AddStep(const char* label, int phase, Routine (FieldManager::*routine)());
+    void OnTutorialInfo(const ApiTutorialInfoResponse& e);
     Routine OnOpenFieldOnTutorial();
+    Routine NameRegister();
+    Routine BirthdayRegister();
+    Routine BirthdayMessage();
+    Routine ShopTransition();
+    Routine RecipeWait();
+    Routine GoodsPutAfter();
+    Routine LastDishPutApiRequest();
 
     static inline Ref<FieldManager> instance;
     Ref<FieldObjManager> objManager;
     Ref<FieldSlideHint> slideHint;
+    TutorialCommandPractitioner commandPractitioner;
     bool isTutorialEnd = true;
     bool isInited = false;
 

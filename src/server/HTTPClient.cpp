@@ -1,7 +1,6 @@
 #include "server/HTTPClient.h"
 
 #include "engine/core/Crypto.h"
-#include "engine/core/Time.h"
 
 namespace Ovlo {
 
@@ -71,8 +70,7 @@ Routine NoCommunicationHTTPClient::Request(std::string, Value, HTTPResponseDataD
 }
 
 Routine NoCommunicationHTTPClient::Retry() {
-    const double due = Time::RealtimeSinceStartup() + OFFLINE_ANSWER_SECONDS;
-    co_await WaitUntil([&] { return Time::RealtimeSinceStartup() >= due; });
+    co_await WaitForSecondsRealtime(OFFLINE_ANSWER_SECONDS);
     responseDataDel({});
 }
 

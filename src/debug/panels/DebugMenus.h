@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/widgets/Button.h"
+#include "field/tutorial/TutorialCommandPractitioner.h"
 #include "foundation/BaseData.h"
 #include "foundation/Delegates.h"
 #include "shop/ads/VideoAd.h"
@@ -46,7 +47,7 @@ struct OvloDebugFlags : BaseData {
     bool isTutorialSkip = false;
 
     /// With the flag set, moves `step` on to the tutorial's last phase.
-    void TutorialSkip(int& step, const auto& practitioner) const {
+    void TutorialSkip(int& step, const TutorialCommandPractitioner& practitioner) const {
         step = isTutorialSkip ? practitioner.FindMaxPhase() : step;
     }
 };

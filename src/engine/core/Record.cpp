@@ -56,6 +56,8 @@ void ReadValue(const Value& data, Vec3& field, ValueReader& reader) {
         field = Vec3(data.AsFloat());
     } else if (IsListOfNumbers(data, 2, 3)) {
         field = {data.At(0).AsFloat(), data.At(1).AsFloat(), data.At(2).AsFloat()};
+    } else if (data.IsMap()) {
+        field = {data["x"].AsFloat(), data["y"].AsFloat(), data["z"].AsFloat()};
     } else {
         reader.Mismatch(data, "[x, y]");
     }

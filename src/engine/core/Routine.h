@@ -80,6 +80,7 @@ private:
 Wait NextFrame();
 /// In game time.
 Wait WaitForSeconds(float seconds);
+Wait WaitForSecondsRealtime(double seconds);
 
 /// These two go straight on when there is nothing to wait for. A lambda written inside a `co_await`
 /// captures by reference (`[&]`) or `this` only: GCC 12 destroys other captures twice.

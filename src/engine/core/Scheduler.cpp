@@ -64,6 +64,11 @@ Wait WaitForSeconds(float seconds) {
     return {false, [end = Time::GameTime() + seconds] { return Time::GameTime() >= end; }};
 }
 
+Wait WaitForSecondsRealtime(double seconds) {
+    const double end = Time::RealtimeSinceStartup() + seconds;
+    return {false, [end] { return Time::RealtimeSinceStartup() >= end; }};
+}
+
 Wait WaitUntil(std::function<bool()> condition) {
     const bool isOver = condition();
     return {isOver, std::move(condition)};
