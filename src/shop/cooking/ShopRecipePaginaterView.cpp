@@ -83,12 +83,15 @@ bool ShopRecipePaginaterView::PassesFilter(const ShopGetRecipeInfo& recipe) cons
 }
 
 void ShopRecipePaginaterView::RetireTabBadge() {
-    if (!m_IconNewOnTab) {
-        return;
+    if (m_IconNewOnTab) {
+        m_IconNewOnTab->SetActive(false);
     }
-    m_IconNewOnTab->SetActive(false);
-    if (ShopGetTabBadge* badge = StoredBadge()) {
+    ShopGetTabBadge* badge = StoredBadge();
+    if (badge && m_IconNewOnTab) {
         NewMarks::See(*badge);
+    } else if (badge) {
+        // The player has not seen the tab itself, so there is nothing to report.
+        badge->is_new = false;
     }
 }
 
