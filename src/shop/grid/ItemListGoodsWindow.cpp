@@ -14,13 +14,13 @@ const RegisterComponents<ItemListNodeGoodsView, ItemListNodeGoodsWindow, ItemLis
     registered;
 
 void ItemListNodeGoodsView::Follow(const ItemListNodeGoodsModel& model) {
-    goodsName->text = model.mst.name;
-    ShowIcon(goodsIcon, ObjKind::GOODS, model.mst.id);
-    model.isSetUp.Subscribe(this, [this](bool isSetUp) { setupSign->SetActive(isSetUp); });
+    goodsName->text = model.goodsMasterData.name;
+    ShowIcon(goodsIcon, ObjKind::GOODS, model.goodsMasterData.id);
+    model.isSetup.Subscribe(this, [this](bool isSetUp) { setupSign->SetActive(isSetUp); });
 }
 
 void ItemListNodeGoodsWindow::SettingModel(const GoodsMasterData& mst) {
-    model.mst = mst;
+    model.goodsMasterData = mst;
     UpdatePage();
     view->Follow(model);
 }
@@ -33,12 +33,12 @@ void ItemListNodeGoodsWindow::SettingView() {
             }
         };
         BaseUIManager::Instance()->Open<PutAwayGoodsWindow>(
-            std::make_shared<PutAwayGoodsWindowPara>(model.mst, model.isSetUp.Get(), refresh));
+            std::make_shared<PutAwayGoodsWindowPara>(model.goodsMasterData, model.isSetup.Get(), refresh));
     };
 }
 
 void ItemListNodeGoodsWindow::UpdatePage() {
-    model.isSetUp.Set(PutAwayGoodsWindow::FindSlotWith(model.mst.id) != nullptr);
+    model.isSetup.Set(PutAwayGoodsWindow::FindSlotWith(model.goodsMasterData.id) != nullptr);
 }
 
 void ItemListGoodsWindow::Init() {

@@ -7,9 +7,9 @@
 namespace Ovlo {
 
 struct ItemListNodeGoodsModel {
-    GoodsMasterData mst;
+    GoodsMasterData goodsMasterData;
     /// The goods stand on a slot.
-    ReactiveProperty<bool> isSetUp;
+    ReactiveProperty<bool> isSetup;
 };
 
 class ItemListNodeGoodsView : public Component {
