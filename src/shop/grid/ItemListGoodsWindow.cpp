@@ -33,7 +33,8 @@ void ItemListNodeGoodsWindow::SettingView() {
             }
         };
         BaseUIManager::Instance()->Open<PutAwayGoodsWindow>(
-            std::make_shared<PutAwayGoodsWindowPara>(model.goodsMasterData, model.isSetup.Get(), refresh));
+            std::make_shared<PutAwayGoodsWindowPara>(model.goodsMasterData, model.isSetup.Get(),
+                                                     refresh));
     };
 }
 
