@@ -17,8 +17,7 @@ void TermsWindow::SettingView() {
 
 void TermsWindow::OpenWebView(WebViewPage page) {
     if (const auto para = ServerUrlConfig::GetWebViewParameter(page)) {
-        baseUIManager->Open<WebViewSecWindow>(para);
-        CloseWindow();
+        GiveWayTo<WebViewSecWindow>(para);
     }
 }
 

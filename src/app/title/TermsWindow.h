@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/menu/HubWindow.h"
 #include "model/ServerUrlConfig.h"
-#include "ui/WindowBase.h"
 
 namespace Ovlo {
 
@@ -22,7 +22,7 @@ public:
 };
 
 /// The list of the legal pages. The page that is chosen takes its place.
-class TermsWindow : public Window<TermsWindowView> {
+class TermsWindow : public Window<TermsWindowView, WindowParameter, HubWindow> {
 public:
     void OpenWebView(WebViewPage page);
 

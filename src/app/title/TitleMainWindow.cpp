@@ -7,7 +7,6 @@
 #include "engine/core/Scheduler.h"
 #include "engine/scene/ComponentType.h"
 #include "foundation/DataStore.h"
-#include "foundation/SceneControl.h"
 #include "model/player/UserPrefs.h"
 #include "server/ApiManager.h"
 #include "server/ApiMessage.h"
@@ -74,16 +73,15 @@ void TitleMainWindow::UserRegister() {
 
 void TitleMainWindow::GoField() {
     const auto pack = std::make_shared<ApiServiceStatusCheck>();
-    pack->SetResponseCallBack([self = Ref(this)](const auto&) {
-        if (!self) {
-            return;
-        }
-        if (Stored<ApiServiceData>()->is_enable_service_terms) {
-            return self->UpdateAssetBundle();
-        }
-        self->AskConsent(true, &TitleMainWindow::UpdateTerms);
-    });
+    pack->SetResponseCallBack([goOn = Then(&TitleMainWindow::CheckTerms)](const auto&) { goOn(); });
     Send(pack);
+}
+
+void TitleMainWindow::CheckTerms() {
+    if (Stored<ApiServiceData>()->is_enable_service_terms) {
+        return UpdateAssetBundle();
+    }
+    AskConsent(true, &TitleMainWindow::UpdateTerms);
 }
 
 void TitleMainWindow::UpdateTerms() {
@@ -119,10 +117,7 @@ void TitleMainWindow::OnOpenLoadingWindow() {
 }
 
 void TitleMainWindow::OnOpenField() {
-    baseUIManager->FadeIn([windows = baseUIManager] {
-        windows->ClearStandByWindow();
-        SceneControl::Instance()->ChangeScene(SceneID::Field);
-    });
+    LoadingWindow::FadeToField();
 }
 
 void TitleMainWindow::OpenTitleMenu() {
@@ -147,11 +142,7 @@ void TitleMainWindow::Send(const std::shared_ptr<ApiPackBase>& pack) {
 }
 
 NoParameterDel TitleMainWindow::Then(void (TitleMainWindow::*step)()) {
-    return [self = Ref(this), step] {
-        if (self) {
-            ((*self).*step)();
-        }
-    };
+    return WhileAlive([this, step] { (this->*step)(); });
 }
 
 }  // namespace Ovlo

@@ -57,6 +57,7 @@ private:
     void TapStart();
     void UserRegister();
     void GoField();
+    void CheckTerms();
     void UpdateTerms();
     void UpdateAssetBundle();
     Routine OpenFieldOnTutorial();
