@@ -7,6 +7,7 @@
 #include "drive/Driver.h"
 #include "drive/Failure.h"
 #include "engine/bundles/BundleCache.h"
+#include "engine/core/Hash.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
@@ -71,6 +72,13 @@ void Driver::Evict(const Line& line) {
     } else {
         BundleCache::Get().ClearAllVersions({ToLower(line.Word(0)), ""});
     }
+}
+
+void Driver::Outdate(const Line& line) {
+    const std::string bytes = line.Unquoted(1);
+    const BundleInfo earlier{ToLower(line.Word(0)), Sha256Hex(bytes)};
+    BundleCache::Get().ClearAllVersions(earlier);
+    Expect(BundleCache::Get().Store(earlier, bytes), "it cannot be cached");
 }
 
 void Driver::Spoil(const Line& line) {
