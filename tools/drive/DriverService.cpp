@@ -7,8 +7,8 @@
 #include "drive/Driver.h"
 #include "drive/Failure.h"
 #include "engine/bundles/BundleCache.h"
-#include "engine/core/Hash.h"
 #include "engine/core/Files.h"
+#include "engine/core/Hash.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 
