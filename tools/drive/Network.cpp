@@ -1,9 +1,13 @@
 #include "drive/Network.h"
 
 #include <algorithm>
+#include <climits>
+#include <random>
+#include <ranges>
 
 #include "engine/core/Crypto.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
 #include "engine/device/Clock.h"
 
 namespace Ovlo::Drive {
@@ -36,12 +40,41 @@ std::string Refusal(int status) {
         .ToJson();
 }
 
+/// Replaces about one value in `odds`, at any depth, by one that no server would send.
+void Scramble(Value& value, unsigned odds, std::minstd_rand& random) {
+    static const Value STRANGE[] = {{}, 0, -1, 2, 9999, INT_MAX, INT_MIN, true, false, "", "<b>{0}", "9999-12-31 23:59:59", Value::Array(), Value::Array(1), Value::Map()};
+    const auto visit = [&](Value& part) {
+        if (random() % odds == 0) {
+            part = STRANGE[random() % std::size(STRANGE)];
+        } else {
+            Scramble(part, odds, random);
+        }
+    };
+    std::ranges::for_each(value.Items(), visit);
+    std::ranges::for_each(value.Entries() | std::views::values, visit);
+}
+
+/// The same envelope around a record that still reads as one.
+std::string WithNonsense(const std::string& answer, int odds) {
+    Value envelope = Value::FromJson(answer).value_or(Value());
+    const std::string json = Crypto::FromBase64(envelope["api_return"].AsString()).value_or("");
+    std::optional<Value> record = Value::FromJson(json);
+    if (!record) {
+        return answer;
+    }
+    std::minstd_rand random(unsigned(Time::FrameCount()));
+    Scramble(*record, unsigned(std::max(odds, 1)), random);
+    envelope.Set("api_return", Crypto::ToBase64(record->ToJson()));
+    return envelope.ToJson();
+}
+
 }  // namespace
 
 std::optional<Fault> Fault::Parse(std::string_view kind, std::string path) {
     static constexpr std::pair<std::string_view, Kind> NAMES[] = {
         {"offline", Kind::Offline}, {"timeout", Kind::Timeout}, {"lost-answer", Kind::LostAnswer},
-        {"garbage", Kind::Garbage}, {"http:", Kind::Http},      {"status:", Kind::Status}};
+        {"garbage", Kind::Garbage}, {"http:", Kind::Http},      {"status:", Kind::Status},
+ {"nonsense:", Kind::Nonsense}};
     for (const auto& [name, named] : NAMES) {
         if (!name.ends_with(':') && kind == name) {
             return Fault{named, 0, std::move(path)};
@@ -118,6 +151,11 @@ bool Network::Finish(const Spoiled& exchange) {
         break;
     case Fault::Kind::Garbage:
         transfer->Answer(HTTP_OK, transfer->body.substr(0, transfer->body.size() / 2) + "\xff");
+        break;
+    case Fault::Kind::Nonsense:
+        if (transfer->isDone) {
+            transfer->Answer(transfer->status, WithNonsense(transfer->body, exchange.fault.number));
+        }
         break;
     case Fault::Kind::Http:
         transfer->Answer(exchange.fault.number, "");

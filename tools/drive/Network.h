@@ -12,13 +12,15 @@ namespace Ovlo::Drive {
 
 /// A way to spoil one exchange.
 struct Fault {
-    enum class Kind { Offline, Timeout, LostAnswer, Garbage, Http, Status };
+    enum class Kind { Offline, Timeout, LostAnswer, Garbage, Nonsense, Http, Status };
 
     /// Reads "offline", "http:500", ...; nothing for any other text.
     static std::optional<Fault> Parse(std::string_view kind, std::string path = "");
 
     /// Whether the server gets the request, and only the answer suffers.
-    bool ReachesServer() const { return kind == Kind::LostAnswer || kind == Kind::Garbage; }
+    bool ReachesServer() const {
+        return kind == Kind::LostAnswer || kind == Kind::Garbage || kind == Kind::Nonsense;
+    }
 
     Kind kind = Kind::Offline;
     int number = 0;
