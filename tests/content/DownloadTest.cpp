@@ -71,6 +71,22 @@ TEST_F(DownloadTest, OnlyAnotherVersionIsOfferedAgain) {
     }
 }
 
+TEST_F(DownloadTest, TheOtherResourceTypesAskAtEveryStartOrNever) {
+    using enum AssetBundleSetting::ResourceType;
+    Download("1.0.1");
+    for (const auto type : {ServerAssetBundle, LocalAssetBundle, LocalResource}) {
+        SCOPED_TRACE(EnumName(type));
+        Launch();
+        manager->m_Setting.m_ResourceType = type;
+        Prepare("1.0.1");
+        EXPECT_EQ(offeredMegabytes.has_value(), type != LocalResource);
+        EXPECT_EQ(http->sent.empty(), type != ServerAssetBundle);
+    }
+    EXPECT_EQ(manager->NowState(), State::Success);
+    EXPECT_FALSE(manager->RequestLoadAssetBundle({"a"})->IsBusy());
+    EXPECT_EQ(AssetBundleLoader().GetObject<DataAsset>("a", "text"), nullptr);
+}
+
 TEST_F(DownloadTest, FetchesOnlyWhatHasChangedOrIsDamaged) {
     Download("1.0.1");
     Publish("c", MakeBundle({{"text", "new"}}));

@@ -38,6 +38,27 @@ TEST_F(LoadingTest, ServesLoadersInTurnWithTheirDependencies) {
     EXPECT_EQ(*last->GetAsset<DataAsset>("Map/BG.prefab"), Value("local"));
 }
 
+TEST_F(LoadingTest, AnOpenBundleAnswersLaterAndAnyOtherAtOnce) {
+    Publish("a", MakeBundle({{"one", 1}, {"two", 2}}));
+    Download("1.0.1");
+    std::vector<std::string> heard;
+    const auto ask = [&] {
+        manager->GetAssetAsync("a", "two", [&](const Asset& asset) {
+            const DataAsset* data = std::get_if<DataAsset>(&asset);
+            heard.push_back(data ? (*data)->ToJson() : "nothing");
+        });
+        manager->GetAssetAllAsync(
+            "a", [&](const std::vector<Asset>& all) { heard.push_back(std::to_string(all.size()) + " in all"); });
+    };
+    ask();
+    EXPECT_THAT(std::exchange(heard, {}), testing::ElementsAre("nothing", "0 in all"));
+    Load({"a"});
+    ask();
+    EXPECT_THAT(heard, testing::IsEmpty());
+    Step(2);
+    EXPECT_THAT(heard, testing::ElementsAre("2", "2 in all"));
+}
+
 TEST_F(LoadingTest, UnloadingInTheMiddleOfALoadAbandonsIt) {
     Publish("a", MakeBundle({}));
     Download("1.0.1");
