@@ -47,8 +47,9 @@ TEST_F(LoadingTest, AnOpenBundleAnswersLaterAndAnyOtherAtOnce) {
             const DataAsset* data = std::get_if<DataAsset>(&asset);
             heard.push_back(data ? (*data)->ToJson() : "nothing");
         });
-        manager->GetAssetAllAsync(
-            "a", [&](const std::vector<Asset>& all) { heard.push_back(std::to_string(all.size()) + " in all"); });
+        manager->GetAssetAllAsync("a", [&](const std::vector<Asset>& all) {
+            heard.push_back(std::to_string(all.size()) + " in all");
+        });
     };
     ask();
     EXPECT_THAT(std::exchange(heard, {}), testing::ElementsAre("nothing", "0 in all"));

@@ -42,7 +42,21 @@ std::string Refusal(int status) {
 
 /// Replaces about one value in `odds`, at any depth, by one that no server would send.
 void Scramble(Value& value, unsigned odds, std::minstd_rand& random) {
-    static const Value STRANGE[] = {{}, 0, -1, 2, 9999, INT_MAX, INT_MIN, true, false, "", "<b>{0}", "9999-12-31 23:59:59", Value::Array(), Value::Array(1), Value::Map()};
+    static const Value STRANGE[] = {{},
+                                    0,
+                                    -1,
+                                    2,
+                                    9999,
+                                    INT_MAX,
+                                    INT_MIN,
+                                    true,
+                                    false,
+                                    "",
+                                    "<b>{0}",
+                                    "9999-12-31 23:59:59",
+                                    Value::Array(),
+                                    Value::Array(1),
+                                    Value::Map()};
     const auto visit = [&](Value& part) {
         if (random() % odds == 0) {
             part = STRANGE[random() % std::size(STRANGE)];
@@ -72,9 +86,9 @@ std::string WithNonsense(const std::string& answer, int odds) {
 
 std::optional<Fault> Fault::Parse(std::string_view kind, std::string path) {
     static constexpr std::pair<std::string_view, Kind> NAMES[] = {
-        {"offline", Kind::Offline}, {"timeout", Kind::Timeout}, {"lost-answer", Kind::LostAnswer},
-        {"garbage", Kind::Garbage}, {"http:", Kind::Http},      {"status:", Kind::Status},
- {"nonsense:", Kind::Nonsense}};
+        {"offline", Kind::Offline},   {"timeout", Kind::Timeout}, {"lost-answer", Kind::LostAnswer},
+        {"garbage", Kind::Garbage},   {"http:", Kind::Http},      {"status:", Kind::Status},
+        {"nonsense:", Kind::Nonsense}};
     for (const auto& [name, named] : NAMES) {
         if (!name.ends_with(':') && kind == name) {
             return Fault{named, 0, std::move(path)};
