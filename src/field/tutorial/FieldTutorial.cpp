@@ -74,8 +74,9 @@ Routine Admire() {
 
 /// That window is on top, and nothing is about to happen.
 bool IsAtRestOn(std::string_view name) {
-    const Ref<WindowBase> top = Windows()->NowOpenWindows().back();
-    return top->WindowName() == name && !ApiManagerCache::Instance()->IsConnection();
+    const auto& open = Windows()->NowOpenWindows();
+    return !open.empty() && open.back()->WindowName() == name &&
+           !ApiManagerCache::Instance()->IsConnection();
 }
 
 /// Points at what opens a screen, and waits for that screen. When the server refuses and the player
