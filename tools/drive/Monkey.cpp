@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "drive/Failure.h"
+#include "engine/core/Strings.h"
 #include "engine/input/EventSystem.h"
 #include "engine/video/PlaceholderVideo.h"
 #include "engine/widgets/InputField.h"
@@ -120,10 +121,19 @@ void Monkey::TypeInto(GameObject& object) {
     if (!field || !field->IsFocused()) {
         return;
     }
-    for (int erased = Below(12); erased > 0; --erased) {
+    // A password is asked for twice, so now and then it types again all that it typed last.
+    const bool isRepeat = !lastEntry.empty() && Below(3) == 0;
+    const std::size_t erased = isRepeat ? DecodeUtf8(field->Text()).size() : std::size_t(Below(12));
+    if (isRepeat) {
+        phone.Press(Key::End);
+    }
+    for (std::size_t each = 0; each < erased; ++each) {
         phone.Press(Key::Backspace);
     }
-    phone.Send({.type = Type::Text, .text = WORDS[Below(std::size(WORDS))]});
+    phone.Send({.type = Type::Text, .text = isRepeat ? lastEntry : WORDS[Below(std::size(WORDS))]});
+    if (field) {
+        lastEntry = field->Text();
+    }
     if (Below(2) == 0) {
         phone.Press(Key::Enter);
     }

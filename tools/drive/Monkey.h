@@ -51,6 +51,7 @@ private:
     int faultPercent;
     bool isGoingHome = false;
     std::map<std::string, int> pressCounts;
+    std::string lastEntry;
     std::set<std::string> windowsSeen;
 };
 

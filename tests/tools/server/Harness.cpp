@@ -82,7 +82,12 @@ Reply Device::Post(const std::string& path, const std::string& appId,
 
 Reply Device::Send(const std::string& path, Json record) {
     record.emplace("token", std::to_string(++serial));
-    return Post(path, AppId(), record.dump());
+    const std::string text = record.dump();
+    auto [sent, isFirst] = appIdsSent.try_emplace(path + " " + text);
+    if (isFirst) {
+        sent->second = AppId();
+    }
+    return Post(path, sent->second, text);
 }
 
 Json Device::Ask(const std::string& path, const Json& record) {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -51,7 +52,8 @@ public:
     /// Enciphered afresh each time.
     std::string AppId();
     Reply Post(const std::string& path, const std::string& appId, const std::string& record) const;
-    /// Adds a new token unless the record has one.
+    /// Adds a new token unless the record has one. A record sent again is a retry, and goes with
+    /// the App-Id of its first sending, as the game's retries do.
     Reply Send(const std::string& path, Json record = Json::object());
     /// The payload of a request that has to succeed.
     Json Ask(const std::string& path, const Json& record = Json::object());
@@ -62,6 +64,9 @@ public:
     std::string host = "Service";
     std::string appVersion = "1.0.0";
     std::string contentVersion = "1.0.7";
+
+private:
+    std::map<std::string, std::string> appIdsSent;
 };
 
 /// A server on the real tables and pages and a clock that the test moves, and one device.

@@ -74,23 +74,28 @@ TEST_F(ServerWire, AMalformedRequestIsRefusedAndChangesNothing) {
 }
 
 TEST_F(ServerWire, ARetryGetsTheFirstAnswerAndChargesOnce) {
-    Given(Settled, {"hold coin 100", "empty-post", "present coin 5"});
+    Given(Settled, {"hold coin 130", "empty-post", "present coin 5"});
     Json order = Order(3, BREAD_LINE, 1);
     order["token"] = "1700000000000000";
-    const Json first = phone->Ask("shop/purchase", order);
+    // The game goes on retrying while the server restarts.
+    const std::string appId = phone->AppId();
+    const Json first = phone->Post("shop/purchase", appId, order.dump()).payload;
     Restart();
     Wait(1);
-    const Reply again = phone->Send("shop/purchase", order);
+    const Reply again = phone->Post("shop/purchase", appId, order.dump());
     EXPECT_EQ(again.payload, first);
     EXPECT_EQ(again.envelope["server_date_time"], "2030-03-01 09:01:00");
+    EXPECT_EQ(User()["coin"], 100);
+
+    // Another run of the game may come to the same token: that is no retry.
+    phone->Ask("shop/purchase", order);
     EXPECT_EQ(User()["coin"], 70);
 
     order["item_list"][0]["num"] = 2;
     phone->Ask("shop/purchase", order);
     EXPECT_EQ(User()["coin"], 10);
 
-    // Receiving has no token: there the repeated App-Id marks the retry.
-    const std::string appId = phone->AppId();
+    // Receiving has no token: the App-Id alone marks the retry.
     const std::string all = R"({"id":0,"is_all":true})";
     const Json received = phone->Post("present/receive", appId, all).payload;
     EXPECT_EQ(received["present_receive"]["receive_obj"], Json::array({Item(110, 1, 5)}));
@@ -221,7 +226,8 @@ TEST(ServerProgram, BeingKilledLosesNothingThatWasAnsweredAndNothingHalfway) {
         return !device.Send("shop/purchase", order).envelope.is_null();
     };
     for (int round = 1; round <= 4; ++round) {
-        std::jthread shopper([&, device = connect()]() mutable {
+        Device device = connect();
+        std::jthread shopper([&] {
             while (bought < round * 20 && buyNext(device)) {
                 ++bought;
             }
@@ -231,8 +237,9 @@ TEST(ServerProgram, BeingKilledLosesNothingThatWasAnsweredAndNothingHalfway) {
         shopper.join();
         process.emplace(folder / "data", ASSETS);
 
-        // The purchase that was cut off may or may not have counted; its retry settles it.
-        Device device = connect();
+        // The purchase that was cut off may or may not have counted; its retry settles it. The
+        // game retries with the App-Id that it had sent, at the server's new address.
+        device.deployment = connect().deployment;
         ASSERT_TRUE(buyNext(device));
         const int count = ++bought;
         const Json state = device.Ask("tutorial/info", {{"shop_id", 1}});

@@ -25,19 +25,18 @@ void Log(const std::exception& error) {
 }
 
 /// The text by which a retry of this request is recognised, or empty if it may simply run again.
+/// A retry repeats the App-Id with the body. A token alone is not enough: it is a reading of the
+/// game's clock, which starts again from the second of the last answer, so another run of the game
+/// can come to the same token and body.
 std::string RetryKey(const Endpoint& endpoint, const WireRequest& request, const Params& params) {
-    switch (endpoint.retry) {
-    case Retry::ByToken:
-        if (!params.Has("token") || params.Text("token").empty()) {
-            throw Refusal{ErrorCode::TokenMissing};
-        }
-        return request.path + " " + request.apiParam;
-    case Retry::ByAppId:
-        return request.path + " " + request.apiParam + " " + request.appId;
-    case Retry::RunsAgain:
-        break;
+    if (endpoint.retry == Retry::RunsAgain) {
+        return "";
     }
-    return "";
+    if (endpoint.retry == Retry::ByToken &&
+        (!params.Has("token") || params.Text("token").empty())) {
+        throw Refusal{ErrorCode::TokenMissing};
+    }
+    return request.path + " " + request.apiParam + " " + request.appId;
 }
 
 std::optional<ErrorCode> ShutGate(Access access, const Call& call, const Sender& sender) {

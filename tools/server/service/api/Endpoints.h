@@ -35,8 +35,10 @@ enum class Access { Always, ServiceRunning, Registered, TermsAccepted, ContentCu
 enum class Retry {
     /// Running it again does no harm.
     RunsAgain,
+    /// A retry repeats the App-Id, which is otherwise never the same twice, and the body. The
+    /// token makes two requests of the same content differ.
     ByToken,
-    /// It has no token, but a retry repeats the App-Id, which is otherwise never the same twice.
+    /// The same, for a request that carries no token.
     ByAppId,
 };
 
