@@ -172,10 +172,7 @@ void Driver::Type(const Line& line) {
     const Ref<InputField> field = ControlOf<InputField>(target);
     phone.Tap(target.center);
     Expect(field && field->IsFocused(), "the field did not take the keyboard");
-    phone.Press(Key::End);
-    for (std::size_t left = DecodeUtf8(field->Text()).size(); left > 0; --left) {
-        phone.Press(Key::Backspace);
-    }
+    phone.Erase(*field);
     const std::string text = line.Word(1) == "copied" ? copied : line.Unquoted(1);
     phone.Send({.type = InputEvent::Type::Text, .text = text});
     phone.Press(Key::Enter);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "drive/Failure.h"
-#include "engine/core/Strings.h"
 #include "engine/input/EventSystem.h"
 #include "engine/video/PlaceholderVideo.h"
 #include "engine/widgets/InputField.h"
@@ -22,8 +21,9 @@ constexpr int TAPS_TO_GET_HOME = 600;
 constexpr const char* WORDS[] = {"はな",      "abc12345", "Pass0rd9",
                                  "<size=99>", "{0}",      "😀😀😀",
                                  " ",         "9999",     "とてもとてもながいなまえをいれてみる"};
-constexpr const char* FAULTS[] = {"offline",  "timeout",  "lost-answer", "garbage",  "http:408",
-                                  "http:500", "status:1", "status:2",    "status:3", "status:9"};
+constexpr const char* FAULTS[] = {"offline",  "timeout",  "lost-answer", "garbage",
+                                  "http:408", "http:500", "status:1",    "status:2",
+                                  "status:3", "status:9", "nonsense:4"};
 constexpr double SKIPPED_MINUTES[] = {1, 5, 31, 240, 1500};
 
 bool WouldQuit(Vec2 point) {
@@ -123,11 +123,10 @@ void Monkey::TypeInto(GameObject& object) {
     }
     // A password is asked for twice, so now and then it types again all that it typed last.
     const bool isRepeat = !lastEntry.empty() && Below(3) == 0;
-    const std::size_t erased = isRepeat ? DecodeUtf8(field->Text()).size() : std::size_t(Below(12));
     if (isRepeat) {
-        phone.Press(Key::End);
+        phone.Erase(*field);
     }
-    for (std::size_t each = 0; each < erased; ++each) {
+    for (int erased = isRepeat ? 0 : Below(12); erased > 0; --erased) {
         phone.Press(Key::Backspace);
     }
     phone.Send({.type = Type::Text, .text = isRepeat ? lastEntry : WORDS[Below(std::size(WORDS))]});

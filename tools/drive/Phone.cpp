@@ -7,12 +7,14 @@
 
 #include "drive/Failure.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/core/Value.h"
 #include "engine/device/Memory.h"
 #include "engine/graphics/Rasterizer.h"
 #include "engine/graphics/Stage.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/InputField.h"
 #include "model/Deployment.h"
 
 namespace Ovlo::Drive {
@@ -126,6 +128,13 @@ void Phone::Drag(Vec2 from, Vec2 to) {
 void Phone::Press(Key key) {
     Input::Get().Push({.type = Type::KeyDown, .key = key});
     Send({.type = Type::KeyUp, .key = key});
+}
+
+void Phone::Erase(const InputField& field) {
+    Press(Key::End);
+    for (std::size_t left = DecodeUtf8(field.Text()).size(); left > 0; --left) {
+        Press(Key::Backspace);
+    }
 }
 
 void Phone::SavePicture(const std::string& path) {

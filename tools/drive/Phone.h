@@ -9,6 +9,10 @@
 #include "engine/input/Input.h"
 #include "main/Game.h"
 
+namespace Ovlo {
+class InputField;
+}
+
 namespace Ovlo::Drive {
 
 /// The real game on a device that nobody holds: it runs frames on a virtual clock, and takes what a
@@ -40,6 +44,8 @@ public:
     void Tap(Vec2 point);
     void Drag(Vec2 from, Vec2 to);
     void Press(Key key);
+    /// Erases what the field being edited holds, as a keyboard would.
+    void Erase(const InputField& field);
 
     void SavePicture(const std::string& path);
     /// One line of JSON; the frame times are those since the last call, scene loads aside.
