@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/core/Strings.h"
 #include "engine/widgets/Label.h"
 #include "support/EngineTest.h"
@@ -37,6 +39,16 @@ TEST_F(Text, ShrinksUntilItFits) {
                                  ->GetComponent<Label>();
     EXPECT_EQ(Lines(*label), "あいうえおかきく");
     EXPECT_LE(label->Layout().size.x, 200);
+}
+
+TEST_F(Text, AnAbsurdSizeGivesUpShrinking) {
+    const Ref<Label> label =
+        Build("{size: [200, 40], Label: {text: あいうえ}}")->GetComponent<Label>();
+    for (const float size : {INFINITY, 1e38f, NAN, -5.f}) {
+        label->size = size;
+        label->Layout();
+        Step();
+    }
 }
 
 TEST_F(Text, TagsStyleTheirCharacters) {

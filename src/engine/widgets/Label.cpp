@@ -1,6 +1,7 @@
 #include "engine/widgets/Label.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/graphics/DrawList.h"
 #include "engine/scene/ComponentType.h"
@@ -51,11 +52,14 @@ void Label::Refresh(Vec2 room) {
     }
     setShape = shape;
     setText = text;
-    const auto characters = richText ? RichText::Parse(text, size) : RichText::Plain(text, size);
+    // Content can hold any number at all: a size that is none shows nothing, and would never
+    // shrink to fit.
+    const float shown = std::isfinite(size) && size > 0 ? size : 0;
+    const auto characters = richText ? RichText::Parse(text, shown) : RichText::Plain(text, shown);
     TextLayout::Options options{wrap ? room.x : 0, Fractions(align).x, lineSpacing};
     layout = TextLayout(characters, options);
     while (!Fits(layout.size, room) &&
-           size * options.scale * SHRINK_STEP >= std::max(minSize, 1.f)) {
+           shown * options.scale * SHRINK_STEP >= std::max(minSize, 1.f)) {
         options.scale *= SHRINK_STEP;
         layout = TextLayout(characters, options);
     }
