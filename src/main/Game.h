@@ -10,6 +10,7 @@ class App;
 
 namespace Ovlo {
 
+/// What the command line may set, for the game and the driver alike.
 struct GameOptions {
     /// Empty for the file beside the program.
     std::string deployment;

@@ -61,6 +61,8 @@ public:
                    const std::string& suffix);
 };
 
+/// The manager that the game uses. Its endpoints lie under `v1/api` on the service's host
+/// or on the review host.
 class DefaultApiManager final : public ApiBaseManager {
 public:
     DefaultApiManager(const std::string& domain, const std::string& apiVersion)

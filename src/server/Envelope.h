@@ -10,6 +10,7 @@ namespace Ovlo {
 
 enum class API_STATUS { SUCCESS, ERROR_CONTROLLABLE, ERROR_CANCEL_REQUEST, ERROR_TITLE_BACK };
 
+/// One platform's maintenance notice.
 struct MaintenanceDataIn {
     int flag = 0;
     std::string text;
@@ -19,6 +20,7 @@ struct MaintenanceDataIn {
     OVLO_DESCRIBE(MaintenanceDataIn, (), flag, text)
 };
 
+/// The notices for both platforms. The desktop game heeds the Android one.
 struct MaintenancePlatforms {
     MaintenanceDataIn ios;
     MaintenanceDataIn android;

@@ -7,6 +7,7 @@
 
 namespace Ovlo {
 
+/// Writes the request records that go to the server.
 class IJsonSerializer {
 public:
     virtual ~IJsonSerializer() = default;
@@ -15,6 +16,7 @@ public:
     virtual std::string Serialize(const Value& record) const = 0;
 };
 
+/// Reads the server's answers into records.
 class IJsonDeserializer {
 public:
     virtual ~IJsonDeserializer() = default;
@@ -30,6 +32,7 @@ protected:
     virtual std::optional<Value> ReadRecord(std::string_view data) const = 0;
 };
 
+/// The API's form: plain JSON, and nothing at all for an absent record.
 class JsonSerializer final : public IJsonSerializer {
 public:
     std::string Serialize(const Value& record) const override {
@@ -37,6 +40,7 @@ public:
     }
 };
 
+/// Takes only a JSON object for a record; any other text is no answer.
 class JsonDeserializer final : public IJsonDeserializer {
 protected:
     std::optional<Value> ReadRecord(std::string_view data) const override {

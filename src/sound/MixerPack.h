@@ -27,6 +27,7 @@ struct MixerGroupPack {
     OVLO_DESCRIBE(MixerGroupPack, (), name, mixerGroup)
 };
 
+/// The mixer's knobs by name, as the sound manager's template lists them.
 struct MixerPack {
     /// Null when there is none.
     const MixerGroupPack* Find(std::string_view name) const;

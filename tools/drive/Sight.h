@@ -10,6 +10,7 @@
 
 namespace Ovlo::Drive {
 
+/// Something that shows on the screen, and where a finger would press it.
 struct Sighting {
     Ref<GameObject> object;
     /// On the screen, in pixels from the bottom left.

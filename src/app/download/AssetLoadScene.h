@@ -32,6 +32,7 @@ public:
     OVLO_DESCRIBE(AssetLoadUIManager, (BaseUIManager))
 };
 
+/// Starts the scene: readies its window manager and opens the backdrop.
 class AssetLoadingSceneManager : public Component {
 protected:
     void OnStarted() override;

@@ -25,6 +25,7 @@ private:
                   textName)
 };
 
+/// The album's pages of characters.
 class FriendAlbumPaginater : public PagedList<AlbumEntry, FriendAlbumCellView> {
 public:
     /// Reads the stored album again, and stays on its page.
@@ -49,6 +50,7 @@ private:
     OVLO_DESCRIBE(TreasureAlbumCellView, (PagedCell), m_Button, imageNew, imageIcon)
 };
 
+/// The album's pages of treasures, one cell for each row of the treasure table.
 class TreasureAlbumPaginater : public PagedList<TreasureMasterData, TreasureAlbumCellView> {
 public:
     /// Reads the treasure table again, and stays on its page.

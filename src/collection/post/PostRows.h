@@ -10,6 +10,7 @@
 namespace Ovlo {
 
 template <class Present>
+/// A row of the post box's lists: a present to receive, or one from the history.
 struct PostItemData : EndlessListItemData {
     explicit PostItemData(std::shared_ptr<Present> present) : Data(std::move(present)) {}
 

@@ -10,6 +10,7 @@
 
 namespace Ovlo::Gizmo {
 
+/// One shape, with a name and a time to live.
 struct VisualObject {
     VisualObject(std::string name, float liveTime, Ovlo::Color color, std::vector<Vec3> points = {})
         : points(std::move(points)), Name(std::move(name)), LiveTime(liveTime), Color(color) {}

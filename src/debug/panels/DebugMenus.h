@@ -43,6 +43,7 @@ private:
     OVLO_DESCRIBE(DebugSystem, (Component), m_DebugButtons, m_ButtonTemplate, ShowDebugButtons)
 };
 
+/// The debug switches, kept in the data store while the game runs.
 struct OvloDebugFlags : BaseData {
     bool isTutorialSkip = false;
 

@@ -47,6 +47,7 @@ private:
     OVLO_DESCRIBE(DebugTimeSkip, (Component), dropdown, OnChageTime, OnClick_OK, Close)
 };
 
+/// The same, by whole days.
 class DebugDaySkip : public DebugTimeSkip {
 public:
     void Init() override { Offer({1, 2, 3, 7, 10, 20, 30, 59}); }

@@ -29,6 +29,7 @@ struct PetResponseData : ApiResponseParam {
     OVLO_DESCRIBE(PetResponseData, (), image_path_root, max_main_stage_id, hoge)
 };
 
+/// Answers with the canned `title_init` of `Debug/SampleAnswers`, whatever the server says.
 class ApiTitleInit : public ApiPack<TitleRequestData, PetResponseData> {
 public:
     std::string GetAPIURL() const override { return "title_init"; }
@@ -55,6 +56,7 @@ struct UserCreate : ApiResponseParam {
     OVLO_DESCRIBE(UserCreate, (), user_create, user_getUserInfo)
 };
 
+/// The same, for `user_create`.
 class ApiUserCreate : public ApiPack<TitleRequestData, UserCreate> {
 public:
     std::string GetAPIURL() const override { return "user_create"; }

@@ -29,11 +29,13 @@ private:
     OVLO_DESCRIBE(MapRect, (), center, size)
 };
 
+/// How far something reaches from left to right, in world units: the field's background, say.
 struct PointMinMax {
     float min = 0;
     float max = 0;
 };
 
+/// Where a scripted move takes the camera, and to what size unless `KEEP_SIZE`.
 struct CameraTarget {
     static constexpr float KEEP_SIZE = -1;
 

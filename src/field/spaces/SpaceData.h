@@ -30,6 +30,7 @@ private:
     ReactiveProperty<int> fieldObjID;
 };
 
+/// A goods slot, which also knows its visitor and the visitor's state.
 class GoodsSpaceData : public SpaceDataBase {
 public:
     GoodsSpaceData(const FieldAreaInfo& info, std::shared_ptr<ShopGetObjectInfo> areaItem)
@@ -57,6 +58,7 @@ private:
     ReactiveProperty<bool> isHideBtn = false;
 };
 
+/// A field's table, which also counts down the minutes that its dish has left.
 class DishSpaceData : public SpaceDataBase {
 public:
     explicit DishSpaceData(const FieldCookingInfo& info);

@@ -8,6 +8,7 @@
 
 namespace Ovlo {
 
+/// One of the things that a login bonus gives.
 struct BonusItemData {
     int number = 0;
     int obj_kind = 0;

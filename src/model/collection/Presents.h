@@ -13,6 +13,7 @@ inline namespace ApiData {
 enum class PresentFromIconKind { Operation = 1, Chara };
 enum class OperationFromIconKind { operation_info = 1, video_ad };
 
+/// A present as the server describes it, in the post box or in its history.
 struct PresentBaseItemData {
     int id = 0;
     std::string title;

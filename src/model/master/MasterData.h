@@ -37,6 +37,7 @@ using TutorialTextMasterDataList = MasterDataList<TutorialText, &TutorialText::d
 using GuideMasterDataList = MasterDataList<GuideMasterData>;
 using ErrorMasterDataList = MasterDataList<ErrorMasterData>;
 
+/// The ingredients table, which can also be searched by material.
 struct RecipeMaterialMasterDataList : MasterDataList<RecipeMaterialMasterData> {
     using MasterDataList::MasterDataList;
 

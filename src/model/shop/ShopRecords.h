@@ -46,6 +46,7 @@ struct ShopGetObjectInfo {
                   limit_count, is_new)
 };
 
+/// A recipe as the recipe shop lists it.
 struct ShopGetRecipeInfo {
     int id = 0;
     std::string name;
@@ -66,6 +67,7 @@ struct ShopGetRecipeInfo {
 using ShopLines = std::vector<std::shared_ptr<ShopGetObjectInfo>>;
 using RecipeLines = std::vector<std::shared_ptr<ShopGetRecipeInfo>>;
 
+/// Whether a shop's tab carries the new mark; `RECIPE_TAB` stands for the recipes.
 struct ShopGetTabBadge {
     static constexpr int RECIPE_TAB = 0;
 

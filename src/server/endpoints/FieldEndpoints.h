@@ -156,6 +156,7 @@ protected:
     void APIDataCache(const ResponseData& response) override;
 };
 
+/// What cooking has made: the dish on its table, and what is left of the materials.
 struct CookingCreate {
     /// The materials used, with their new totals.
     ItemList sub_object;

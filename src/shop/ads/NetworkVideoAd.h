@@ -7,6 +7,7 @@
 
 namespace Ovlo {
 
+/// Only a missing connection is worth telling the player of; any other failure passes quietly.
 class NetworkVideoAdFailureDodge final : public IVideoAdFailureDodge {
 public:
     explicit NetworkVideoAdFailureDodge(RewardedVideo::Error error) : error(error) {}
@@ -17,6 +18,8 @@ private:
     RewardedVideo::Error error;
 };
 
+/// Sets up the device's video service for a placement, and makes receivers that bar input while
+/// they wait and play.
 class NetworkVideoAdInitializer final : public IVideoAdInitializer {
 public:
     explicit NetworkVideoAdInitializer(const VideoAdIDData::ID* id) { Initialize(id); }
@@ -25,6 +28,8 @@ public:
     Ref<IVideoAdReceiver> Create(Component& component) override;
 };
 
+/// Listens to the device's video service for one window. A video that has expired is loaded
+/// again before it is shown.
 class NetworkVideoAdReceiver final : public IVideoAdReceiver, public RewardedVideo::Listener {
 public:
     void AddReceiver() override { RewardedVideo::Get().listener = this; }

@@ -5,6 +5,7 @@
 
 namespace Ovlo {
 
+/// What a purchase dialog shows of its model. Setting an equal value redraws nothing.
 struct ShopPurchaseModelData {
     /// The chosen count.
     int m_PurchaseValue = 1;

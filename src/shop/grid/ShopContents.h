@@ -13,6 +13,7 @@ struct ShopItemList : BaseData {
     ShopLines m_ShopItemList;
 };
 
+/// Which page of a grid is shown.
 class ShopContentModelBase {
 public:
     int m_DispPageNum_Max = 1;
@@ -48,6 +49,7 @@ private:
                   OnClick_RightArrow)
 };
 
+/// A grid of lines, six to a page, with its page arrows. Subclasses choose the lines.
 class ShopContentBase : public Component {
 public:
     struct ContentPage {
@@ -98,12 +100,14 @@ protected:
     OVLO_DESCRIBE(ShopContentMaterial, (ShopContentBase))
 };
 
+/// The secret shop's goods, but for those that the player holds.
 class SecretShopContentGoods : public ShopContentGoods {
     std::optional<ShopLines> Rows() const override;
 
     OVLO_DESCRIBE(SecretShopContentGoods, (ShopContentGoods))
 };
 
+/// The secret shop's materials.
 class SecretShopContentMaterial : public ShopContentMaterial {
     std::optional<ShopLines> Rows() const override;
 

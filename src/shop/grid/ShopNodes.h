@@ -9,12 +9,14 @@
 
 namespace Ovlo {
 
+/// The line that a node shows, and the kind of shop that sells it.
 struct ShopNodeDataBase {
     /// MAX while the node is empty.
     ShopKind m_ShopKind = ShopKind::MAX;
     ShopGetObjectInfo m_ShopItem;
 };
 
+/// Holds a node's line; its view redraws when the line changes.
 class ShopNodeModelBase {
 public:
     using Data = std::shared_ptr<const ShopNodeDataBase>;
@@ -91,6 +93,7 @@ class ItemListNodeMaterialView : public ShopNodeViewBase {
     OVLO_DESCRIBE(ItemListNodeMaterialView, (ShopNodeViewBase), m_HaveNum)
 };
 
+/// One node of a grid. It shows its line through its view, and a tap offers the line for sale.
 class ShopNodeBase : public Component {
 public:
     /// The callback runs after a purchase that began at this node.

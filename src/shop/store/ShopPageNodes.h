@@ -7,6 +7,7 @@
 
 namespace Ovlo {
 
+/// A shop line as its cell shows it.
 struct ShopPageData {
     std::shared_ptr<ShopGetObjectInfo> Info;
     bool IsNew = false;
@@ -45,6 +46,7 @@ protected:
     OVLO_DESCRIBE(MaterialShopPageNode, (ShopPageNodeBase))
 };
 
+/// Goods that the player holds are greyed out, marked sold out, and cannot be tapped.
 class GoodsShopPageNode : public ShopPageNodeBase {
 public:
     void UpdateCellData(const ShopPageData& data) override;

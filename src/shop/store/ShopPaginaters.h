@@ -7,6 +7,7 @@
 
 namespace Ovlo {
 
+/// Whom a list tells of a tapped line.
 struct ShopPaginaterParameter {
     ParameterDel<Ref<ShopPageNodeBase>> OnClickEvent;
 };
@@ -44,6 +45,7 @@ protected:
     OVLO_DESCRIBE(MaterialShopPaginater, (ShopPaginaterBase))
 };
 
+/// Goods that the player holds stay in the list, last and sold out.
 class GoodsShopPaginater : public ShopPaginaterBase {
 protected:
     ObjKind Kind() const override { return ObjKind::GOODS; }

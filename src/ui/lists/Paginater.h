@@ -27,6 +27,7 @@ struct BasicContext {
     ParameterDel<Ref<TBaseCellView>> OnClickListener;
 };
 
+/// For cells that need nothing from their list's owner.
 struct IEmptyContext {};
 
 /// The part of a paged list that does not depend on what it shows: its pages, counted from 0.

@@ -7,6 +7,7 @@ namespace Ovlo {
 
 struct SoundWindowPara : WindowParameter {};
 
+/// The two sliders. They open at the present volumes and pass each change on to the window.
 class SoundWindowView : public WindowViewBase {
 public:
     FloatParameterDel OnSetVolumeBgmEvent;

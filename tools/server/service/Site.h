@@ -7,6 +7,7 @@
 
 namespace Ovlo::Server {
 
+/// A file to serve, with its media type.
 struct Document {
     std::string type;
     std::string body;

@@ -13,6 +13,7 @@ struct sqlite3;
 
 namespace Ovlo::Server {
 
+/// The database failed. The request is refused with the database error, and none of it is kept.
 struct StoreError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };

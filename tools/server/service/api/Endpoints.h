@@ -42,6 +42,7 @@ enum class Retry {
     ByAppId,
 };
 
+/// One row of an `ENDPOINTS` table: the path, its handler, and what guards it.
 struct Endpoint {
     std::string_view path;
     Json (*handle)(Call&);

@@ -18,6 +18,7 @@ void SetBirthday(Player& player, int month, int day);
 /// The first password earns a present.
 void SetPassword(const Game& game, const std::string& password);
 
+/// What a login has brought the player.
 struct Login {
     bool isFirst = false;
     /// Already paid. Null unless this is the day's first login.

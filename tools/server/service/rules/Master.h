@@ -27,6 +27,7 @@ struct Rows : std::vector<Row> {
     }
 };
 
+/// The least and the most, both included.
 struct Range {
     int least = 0;
     int most = 0;
@@ -48,6 +49,7 @@ struct Goods : Thing {
     bool Fits(int fieldId) const { return field == 0 || field == fieldId; }
 };
 
+/// A dish lasts `cycles` draws of `cycleMinutes` each, and each draw may bring a visitor.
 struct Recipe {
     int id = 0;
     std::string name;
@@ -57,6 +59,7 @@ struct Recipe {
     std::vector<Object> ingredients;
 };
 
+/// A visitor, with its rows of CharacterInfo.yaml and ServiceVisitor.yaml.
 struct Character {
     int id = 0;
     std::string name;
@@ -72,6 +75,7 @@ struct Character {
     std::vector<int> gifts;
 };
 
+/// A visitor's question, and how many answers it offers.
 struct Question {
     int id = 0;
     int choices = 0;
@@ -81,6 +85,7 @@ constexpr int AREA_SHOP = 1;
 constexpr int GOODS_SHOP = 2;
 constexpr int MATERIAL_SHOP = 3;
 
+/// A line of a shop: what it sells, and at what price.
 struct ShopLine {
     int id = 0;
     int shop = 0;
@@ -92,6 +97,7 @@ struct ShopLine {
     int stock = 0;
 };
 
+/// What one day of the login bonus gives, and the character who hands it over with `serif`.
 struct LoginBonus {
     int id = 0;
     int chara = 0;
@@ -99,12 +105,14 @@ struct LoginBonus {
     std::string serif;
 };
 
+/// The words of an error dialog, by error code.
 struct ErrorText {
     int id = 0;
     std::string title;
     std::string message;
 };
 
+/// A present that the service sends in its own name.
 struct Gift {
     std::string title;
     Object object;

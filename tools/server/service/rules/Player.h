@@ -33,6 +33,7 @@ struct Visit {
     Random random;
 };
 
+/// A goods slot: its goods, and the visit that it hosts.
 struct Slot {
     int area = 0;
     int field = 0;
@@ -59,6 +60,8 @@ struct Table {
 
 enum class Acquaintance { Stranger = 0, Met = 1, CameUnseen = 2 };
 
+/// What the album knows of one character: whether the player has met it, its visits and its
+/// treasure.
 struct Friend {
     Acquaintance acquaintance = Acquaintance::Stranger;
     int visits = 0;
@@ -70,6 +73,7 @@ struct Friend {
 enum class SenderKind { Staff = 1, Chara = 2 };
 enum class StaffIcon { Letter = 1, Video = 2, Gift = 3 };
 
+/// A present in the player's post box, or one received already.
 struct Present {
     int id = 0;
     std::string title;

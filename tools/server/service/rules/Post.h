@@ -20,6 +20,7 @@ void DropExpiredPresents(const Game& game);
 /// The newest presents. Older ones move up as these are received.
 std::span<const Present> ShownPresents(const Game& game);
 
+/// What receiving presents has brought the player.
 struct Delivery {
     /// The amounts received, one entry for each thing.
     std::vector<Object> objects;

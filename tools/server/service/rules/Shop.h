@@ -20,6 +20,7 @@ std::vector<const ShopLine*> Lineup(const Game& game, int shop);
 /// How many more may be bought, if the line has a limit.
 std::optional<int> Remaining(const Game& game, const ShopLine& line);
 
+/// One line of a purchase, and how many of it.
 struct Order {
     int line = 0;
     int count = 0;

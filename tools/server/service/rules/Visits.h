@@ -16,6 +16,8 @@ void SendHome(Slot& slot);
 /// Records that an answer is about to show the player the field.
 void MarkVisitorsShown(Player& player);
 
+/// A tap on a visitor: the answer, if the visitor asked a question, and whether a video was
+/// watched for a bigger bonus.
 struct Touch {
     int chara = 0;
     int question = 0;
