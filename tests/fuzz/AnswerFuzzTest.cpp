@@ -1,7 +1,10 @@
+#include "debug/panels/DebugAddHanamaru.h"
+#include "debug/panels/DebugTimeSkip.h"
 #include "engine/core/Log.h"
 #include "server/ApiTest.h"
 #include "server/endpoints/CollectionEndpoints.h"
 #include "server/endpoints/FieldEndpoints.h"
+#include "server/endpoints/ServiceEndpoints.h"
 #include "server/endpoints/UserEndpoints.h"
 #include "support/Mutator.h"
 
@@ -39,6 +42,9 @@ using AnswerFuzz = ApiTest;
 
 TEST_F(AnswerFuzz, EveryAnswerIsReadOrEndsInADialog) {
     const std::vector<Endpoint> endpoints = {
+        Describe<ApiServerSwitch>(),
+        Describe<ApiServiceStatusCheck>(),
+        Describe<ApiServiceTermsUpdate>(),
         Describe<ApiFieldLogin>(),
         Describe<ApiFieldReload>(),
         Describe<ApiTutorialInfo>(),
@@ -46,20 +52,30 @@ TEST_F(AnswerFuzz, EveryAnswerIsReadOrEndsInADialog) {
         Describe<ApiResetGoods>(FieldType::Indoor, 1),
         Describe<ApiMakeDish>(FieldType::Indoor, 1, ShopLines(), false),
         Describe<ApiIntaractive>(FieldAreaInfo()),
+        Describe<ApiIntaractiveWithAds>(FieldAreaInfo()),
         Describe<ApiShopItemList>(),
         Describe<ApiShopPurchase>(3, std::vector<PurchaseItemList>()),
+        Describe<ApiShopNewUpdate>(ShopNewUpdateData()),
         Describe<ApiInventoryList>(),
         Describe<ApiUserObject>(),
         Describe<ApiVideoAdFromShop>(),
         Describe<ApiAlbumList>(),
+        Describe<ApiAlbumFarstWatching>(1001, ApiAlbumFarstWatching::AlbumType::Chara),
         Describe<ApiPresentList>(),
         Describe<ApiPresentReceive>(1),
         Describe<ApiPresentHistory>(),
+        Describe<ApiVideoAdFromPost>(),
         Describe<ApiUserRegister>("name"),
+        Describe<ApiNameUpdate>("name"),
+        Describe<ApiBirthdayUpdate>(2, 29),
+        Describe<ApiGuideUpdate>(1),
+        Describe<ApiTransferRegister>("password"),
         Describe<ApiTransferDo>("id", "password"),
+        Describe<ApiDebugTimeSkip>(60),
+        Describe<DebugApiAddHanamaru>(1000),
     };
     Log::SetEnabled(false);
-    Mutator mutator(300, {"{", "}", "[", "]", "null", "\\ud800", "\"", "1e999", "=", ","});
+    Mutator mutator(500, {"{", "}", "[", "]", "null", "\\ud800", "\"", "1e999", "=", ","});
     while (mutator.NextRound() && !HasFailure()) {
         const Endpoint& endpoint = mutator.OneOf(endpoints);
         const std::string sound = Envelope(endpoint.answer);

@@ -108,6 +108,21 @@ Fetched Device::Fetch(const std::string& method, const std::string& path) const 
     return {result->status, result->get_header_value("Content-Length"), result->body};
 }
 
+Fetched Device::Deliver(const Raw& request) const {
+    httplib::Client client(SplitUrl(deployment["api"][host]).first);
+    client.set_url_encode(false);
+    httplib::Request sent;
+    sent.method = request.method;
+    sent.path = request.path;
+    sent.headers = {{"App-Id", request.appId}, {"Content-Type", request.contentType}};
+    sent.body = request.body;
+    const auto result = client.send(sent);
+    if (!result) {
+        return {};
+    }
+    return {result->status, result->get_header_value("Content-Length"), result->body};
+}
+
 ServerTest::ServerTest() {
     options.data = folder / "data";
     options.content = {ASSETS / "master", ASSETS / "pages", folder / "bundles"};

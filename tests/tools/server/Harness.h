@@ -44,6 +44,15 @@ struct Fetched {
     std::string body;
 };
 
+/// A request as it goes on the wire, to be damaged below the record.
+struct Raw {
+    std::string method = "POST";
+    std::string path;
+    std::string appId;
+    std::string contentType;
+    std::string body;
+};
+
 /// A phone, as far as the server can tell: it speaks the wire format from a deployment file.
 class Device {
 public:
@@ -58,6 +67,8 @@ public:
     /// The payload of a request that has to succeed.
     Json Ask(const std::string& path, const Json& record = Json::object());
     Fetched Fetch(const std::string& method, const std::string& path) const;
+    /// Sends it as it is, to this device's API host.
+    Fetched Deliver(const Raw& request) const;
 
     std::string id;
     Json deployment;
