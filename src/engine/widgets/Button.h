@@ -41,7 +41,6 @@ class Toggle : public Selectable, public IPointerClickHandler {
 public:
     Event<bool> onValueChanged;
 
-    bool IsOn() const { return isOn; }
     void SetIsOn(bool value);
     void SetIsOnWithoutNotify(bool value);
 
