@@ -41,6 +41,11 @@ std::string Zip::Create(const std::map<std::string, std::string>& entries) {
     for (const auto& [name, content] : entries) {
         zip_source_t* source = zip_source_buffer(archive, content.data(), content.size(), 0);
         const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
+            // A source that the archive refused is still ours.
+            zip_source_free(source);
+            continue;
+        }
         const bool isPacked = name.ends_with(".png") || name.ends_with(".ogg");
         zip_set_file_compression(archive, index, isPacked ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
         zip_file_set_dostime(archive, index, 0, DOS_DATE_1980, 0);
