@@ -27,6 +27,7 @@ private:
     OVLO_DESCRIBE(Selectable, (Component), interactable, pressedTint, disabledTint)
 };
 
+/// Raises `onClick` when it is tapped while it can be pressed.
 class Button : public Selectable, public IPointerClickHandler {
 public:
     Event<> onClick;
