@@ -35,9 +35,6 @@ public:
     /// Waits until the next frame is due, and runs it.
     void RunFrame();
 
-    /// In the background no frames run; the engine only listens for its return.
-    bool IsPaused() const { return isPaused; }
-
 private:
     struct Subsystems;
 
@@ -49,6 +46,7 @@ private:
     Ports ports;
     std::unique_ptr<Subsystems> subsystems;
     double lastFrameAt = 0;
+    /// In the background no frames run; the engine only listens for its return.
     bool isPaused = false;
 };
 

@@ -16,7 +16,7 @@ constexpr zip_uint16_t DOS_DATE_1980 = 1 << 5 | 1;
 
 std::unique_ptr<Zip> Zip::FromFile(const std::string& path) {
     auto result = std::make_unique<Zip>();
-    result->archive = zip_open(path.c_str(), ZIP_RDONLY, nullptr);
+    result->archive.reset(zip_open(path.c_str(), ZIP_RDONLY, nullptr));
     return result->archive ? std::move(result) : nullptr;
 }
 
@@ -25,7 +25,7 @@ std::unique_ptr<Zip> Zip::FromBytes(std::string bytes) {
     result->bytes = std::move(bytes);
     zip_source_t* source =
         zip_source_buffer_create(result->bytes.data(), result->bytes.size(), 0, nullptr);
-    result->archive = source ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr;
+    result->archive.reset(source ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr);
     if (!result->archive) {
         zip_source_free(source);
         return nullptr;
@@ -41,6 +41,11 @@ std::string Zip::Create(const std::map<std::string, std::string>& entries) {
     for (const auto& [name, content] : entries) {
         zip_source_t* source = zip_source_buffer(archive, content.data(), content.size(), 0);
         const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
+            // A source that the archive refused is still ours.
+            zip_source_free(source);
+            continue;
+        }
         const bool isPacked = name.ends_with(".png") || name.ends_with(".ogg");
         zip_set_file_compression(archive, index, isPacked ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
         zip_file_set_dostime(archive, index, 0, DOS_DATE_1980, 0);
@@ -56,18 +61,18 @@ std::string Zip::Create(const std::map<std::string, std::string>& entries) {
     return result;
 }
 
-Zip::~Zip() {
-    if (archive) {
-        zip_discard(archive);
-    }
+Zip::~Zip() = default;
+
+void Zip::Discard::operator()(zip* archive) const {
+    zip_discard(archive);
 }
 
 std::optional<std::string> Zip::Read(const std::string& entry) const {
     zip_stat_t stat;
-    if (zip_stat(archive, entry.c_str(), 0, &stat) != 0 || stat.size > LARGEST_ENTRY) {
+    if (zip_stat(archive.get(), entry.c_str(), 0, &stat) != 0 || stat.size > LARGEST_ENTRY) {
         return std::nullopt;
     }
-    zip_file_t* file = zip_fopen_index(archive, stat.index, 0);
+    zip_file_t* file = zip_fopen_index(archive.get(), stat.index, 0);
     if (!file) {
         return std::nullopt;
     }

@@ -25,8 +25,13 @@ public:
     std::optional<std::string> Read(const std::string& entry) const;
 
 private:
+    struct Discard {
+        void operator()(zip* archive) const;
+    };
+
+    // An archive read from memory reads these bytes, so it goes first.
     std::string bytes;
-    zip* archive = nullptr;
+    std::unique_ptr<zip, Discard> archive;
 };
 
 }  // namespace Ovlo

@@ -38,14 +38,6 @@ struct EventBase::Listeners {
     int callsUnderWay = 0;
 };
 
-void EventBase::RemoveAllListeners() {
-    if (const auto listeners = std::static_pointer_cast<Listeners>(std::exchange(held, {}))) {
-        for (const auto& listener : listeners->list) {
-            listener->function.reset();
-        }
-    }
-}
-
 Subscription EventBase::Add(std::shared_ptr<void> function) {
     if (!held) {
         held = std::make_shared<Listeners>();

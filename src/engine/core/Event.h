@@ -45,8 +45,6 @@ public:
     EventBase(const EventBase&) = delete;
     EventBase& operator=(const EventBase&) = delete;
 
-    void RemoveAllListeners();
-
 protected:
     Subscription Add(std::shared_ptr<void> function);
     void CallEach(const std::function<void(void*)>& call) const;

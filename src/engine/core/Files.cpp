@@ -14,6 +14,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// A file's bytes, mapped into memory for as long as somebody reads them.
+class Mapping {
+public:
+    Mapping(void* start, std::size_t size) : view(static_cast<const char*>(start), size) {}
+    Mapping(const Mapping&) = delete;
+    Mapping& operator=(const Mapping&) = delete;
+    ~Mapping() { ::munmap(const_cast<char*>(view.data()), view.size()); }
+
+    const std::string_view view;
+};
+
 bool WriteAll(int file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(file, bytes.data(), bytes.size());
@@ -53,10 +64,8 @@ std::shared_ptr<const std::string_view> Map(const std::string& path) {
     if (bytes == MAP_FAILED) {
         return nullptr;
     }
-    return {new std::string_view(static_cast<const char*>(bytes), size), [=](const auto* view) {
-                ::munmap(bytes, size);
-                delete view;
-            }};
+    const auto mapping = std::make_shared<Mapping>(bytes, size);
+    return {mapping, &mapping->view};
 }
 
 bool Write(const std::string& path, std::string_view bytes, Sync sync) {

@@ -53,10 +53,6 @@ void SetEnabled(bool isEnabled) {
     enabled = isEnabled;
 }
 
-bool IsEnabled() {
-    return enabled;
-}
-
 int AddListener(Listener listener) {
     const std::lock_guard lock(mutex);
     listeners[++lastListener] = std::move(listener);

@@ -19,7 +19,6 @@ void Error(std::string_view message);
 
 /// While the log is off, nothing is printed and no listener is called.
 void SetEnabled(bool isEnabled);
-bool IsEnabled();
 
 /// Returns the number that `RemoveListener` takes.
 int AddListener(Listener listener);

@@ -17,8 +17,8 @@ double Time::RealtimeSinceStartup() {
 
 void Time::BeginFrame() {
     const double now = RealtimeSinceStartup();
-    unscaledDeltaTime = float(now - std::exchange(frameStart, now));
-    deltaTime = std::min(unscaledDeltaTime, LONGEST_FRAME) * timeScale;
+    const float realDelta = float(now - std::exchange(frameStart, now));
+    deltaTime = std::min(realDelta, LONGEST_FRAME) * timeScale;
     gameTime += deltaTime;
     ++frameCount;
 }

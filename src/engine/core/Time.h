@@ -11,7 +11,6 @@ namespace Ovlo {
 class Time : public Service<Time> {
 public:
     static float DeltaTime() { return Get().deltaTime; }
-    static float UnscaledDeltaTime() { return Get().unscaledDeltaTime; }
     static double GameTime() { return Get().gameTime; }
     /// Read from the clock at the call; it runs on while the game is paused.
     static double RealtimeSinceStartup();
@@ -24,7 +23,6 @@ public:
 
 private:
     float deltaTime = 0;
-    float unscaledDeltaTime = 0;
     float timeScale = 1;
     double gameTime = 0;
     double frameStart = 0;

@@ -184,8 +184,4 @@ Value& Value::Append(Value value) {
     return items.emplace_back(std::move(value));
 }
 
-void Value::Erase(std::string_view key) {
-    std::erase_if(entries, [key](const auto& entry) { return entry.first == key; });
-}
-
 }  // namespace Ovlo

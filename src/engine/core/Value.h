@@ -70,7 +70,6 @@ public:
     /// These two turn a null value into a map or an array.
     Value& Set(std::string_view key, Value value);
     Value& Append(Value value);
-    void Erase(std::string_view key);
 
     bool operator==(const Value& other) const;
 

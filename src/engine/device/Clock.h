@@ -24,6 +24,7 @@ public:
     static double ProcessorSeconds();
 };
 
+/// The machine's own clocks, as the desktop game reads them.
 class SystemClock final : public Clock {
 public:
     SystemClock();

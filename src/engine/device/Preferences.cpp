@@ -15,10 +15,6 @@ Preferences::~Preferences() {
     Save();
 }
 
-bool Preferences::HasKey(std::string_view key) {
-    return Get().values.Find(key) != nullptr;
-}
-
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
     const Value& value = Get().values[key];
     return value.IsString() ? value.AsString() : std::string(fallback);
@@ -44,14 +40,6 @@ void Preferences::SetInt(std::string_view key, int value) {
 
 void Preferences::SetFloat(std::string_view key, float value) {
     Get().values.Set(key, value);
-}
-
-void Preferences::DeleteKey(std::string_view key) {
-    Get().values.Erase(key);
-}
-
-void Preferences::DeleteAll() {
-    Get().values = Value::Map{};
 }
 
 bool Preferences::Save() {

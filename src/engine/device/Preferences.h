@@ -16,7 +16,6 @@ public:
     explicit Preferences(const std::string& folder);
     ~Preferences();
 
-    static bool HasKey(std::string_view key);
     static std::string GetString(std::string_view key, std::string_view fallback = "");
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0);
@@ -24,8 +23,6 @@ public:
     static void SetString(std::string_view key, std::string value);
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
-    static void DeleteKey(std::string_view key);
-    static void DeleteAll();
 
     /// False when the disk refused; the file then keeps its old content.
     static bool Save();

@@ -13,6 +13,7 @@ public:
     OVLO_DESCRIBE(Collider2D, (StageItem), offset)
 };
 
+/// A rectangle of `size` around the offset, in the object's own space.
 class BoxCollider2D : public Collider2D {
 public:
     Vec2 size{1, 1};
@@ -23,6 +24,7 @@ public:
     OVLO_DESCRIBE(BoxCollider2D, (Collider2D), size)
 };
 
+/// A circle of `radius` around the offset, in the object's own space.
 class CircleCollider2D : public Collider2D {
 public:
     float radius = 0.5f;

@@ -15,6 +15,7 @@ struct PointerEvent {
 // An event goes to the object that was hit or, failing that, to its nearest ancestor with an
 // enabled component that implements the event's interface.
 
+/// Hears a press on its object, and the release that ends it.
 class IPointerDownHandler {
 public:
     virtual ~IPointerDownHandler() = default;
@@ -23,6 +24,7 @@ public:
     virtual void OnPointerUp(const PointerEvent&) {}
 };
 
+/// Hears taps on its object.
 class IPointerClickHandler {
 public:
     virtual ~IPointerClickHandler() = default;
@@ -30,6 +32,7 @@ public:
     virtual void OnPointerClick(const PointerEvent& event) = 0;
 };
 
+/// Follows a press that has moved far enough to be a drag, from its start to its release.
 class IDragHandler {
 public:
     virtual ~IDragHandler() = default;
@@ -38,6 +41,7 @@ public:
     virtual void OnEndDrag(const PointerEvent&) {}
 };
 
+/// Hears the mouse wheel turned over its object: a desktop's way to scroll.
 class IWheelHandler {
 public:
     virtual ~IWheelHandler() = default;

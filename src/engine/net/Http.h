@@ -25,6 +25,7 @@ struct FormSection {
     std::string fileName = {};
 };
 
+/// What to fetch, and how.
 struct HttpRequest {
     enum class Method { Get, Head, Post };
 

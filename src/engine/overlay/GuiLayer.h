@@ -12,6 +12,7 @@ struct ImDrawList;
 
 namespace Ovlo {
 
+/// How an overlay's box or button looks: its text's size and colour, and what lies behind.
 struct GuiStyle {
     float fontSize = 20;
     Color text;

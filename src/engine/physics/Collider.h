@@ -27,6 +27,8 @@ private:
     OVLO_DESCRIBE(Collider, (Component), center, isTrigger)
 };
 
+/// A box of `size` around the centre. It scales with its object, and turns with it in the
+/// screen's plane.
 class BoxCollider : public Collider {
 public:
     Vec3 size{1, 1, 1};
@@ -36,6 +38,7 @@ public:
     OVLO_DESCRIBE(BoxCollider, (Collider), size)
 };
 
+/// A ball around the centre; it grows with the larger of its object's two scales.
 class SphereCollider : public Collider {
 public:
     float radius = 0.5f;
@@ -45,6 +48,7 @@ public:
     OVLO_DESCRIBE(SphereCollider, (Collider), radius)
 };
 
+/// A collider that a ray or a sweep met, and where.
 struct RaycastHit {
     Ref<Collider> collider;
     /// Where the ray, or the centre of the swept sphere, has got to.

@@ -109,15 +109,6 @@ Ref<GameObject> GameObject::Child(int index) const {
     return index >= 0 && index < ChildCount() ? children[index] : nullptr;
 }
 
-int GameObject::SiblingIndex() const {
-    if (!parent) {
-        return 0;
-    }
-    const auto& siblings = parent->children;
-    return int(std::ranges::find(siblings, this, &std::shared_ptr<GameObject>::get) -
-               siblings.begin());
-}
-
 void GameObject::SetSiblingIndex(int index) {
     if (!parent) {
         return;

@@ -44,7 +44,6 @@ public:
     int ChildCount() const { return int(children.size()); }
     /// Empty for a bad index.
     Ref<GameObject> Child(int index) const;
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
     bool IsWithin(const GameObject& ancestor) const;

@@ -12,6 +12,7 @@
 /// that looks like a tag is shown as it is.
 namespace Ovlo::RichText {
 
+/// One character as it is drawn, with the style that its tags gave it.
 struct Character {
     char32_t code = 0;
     float size = 0;

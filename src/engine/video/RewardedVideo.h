@@ -19,6 +19,7 @@ public:
         MediationTimeOut
     };
 
+    /// Hears how the current video fares, from its loading to its closing.
     class Listener {
     public:
         virtual ~Listener() = default;

@@ -27,6 +27,7 @@ private:
     OVLO_DESCRIBE(Selectable, (Component), interactable, pressedTint, disabledTint)
 };
 
+/// Raises `onClick` when it is tapped while it can be pressed.
 class Button : public Selectable, public IPointerClickHandler {
 public:
     Event<> onClick;
@@ -41,7 +42,6 @@ class Toggle : public Selectable, public IPointerClickHandler {
 public:
     Event<bool> onValueChanged;
 
-    bool IsOn() const { return isOn; }
     void SetIsOn(bool value);
     void SetIsOnWithoutNotify(bool value);
 

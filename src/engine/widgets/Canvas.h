@@ -19,8 +19,6 @@ public:
 
     /// 0 makes the canvas as wide as the reference, 1 as high.
     void SetMatchWidthOrHeight(float weight);
-    /// Screen pixels for each reference unit.
-    float ScaleFactor() const { return scaleFactor; }
     Affine WorldToScreen() const;
 
 protected:
@@ -28,6 +26,7 @@ protected:
     void OnStage(Staging& staging) override;
 
 private:
+    /// Screen pixels for each reference unit.
     float scaleFactor = 1;
 
     OVLO_DESCRIBE(Canvas, (Component), order, referenceSize, camera)

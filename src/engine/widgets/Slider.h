@@ -47,6 +47,7 @@ private:
                   onValueChanged, onPointerDown)
 };
 
+/// A handle on a track at the value, with an optional `fill` from the track's start up to it.
 class Slider : public RangeControl {
 protected:
     void OnLayout() override;
@@ -57,6 +58,7 @@ private:
     OVLO_DESCRIBE(Slider, (RangeControl), fill)
 };
 
+/// A handle that spans `size` of its track, as a scroll view's bar shows how much is in view.
 class Scrollbar : public RangeControl {
 public:
     /// The handle's share of the track.

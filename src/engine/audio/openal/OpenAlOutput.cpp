@@ -22,11 +22,11 @@ constexpr int BUFFER_COUNT = 8;
 constexpr double REOPEN_SECONDS = 2;
 
 /// A machine without sound is no error, but the sound libraries would print a page about it.
-ALCdevice* OpenQuietly() {
+OpenAlOutput::Device OpenQuietly() {
     const int errors = dup(STDERR_FILENO);
     const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
     dup2(nowhere, STDERR_FILENO);
-    ALCdevice* device = alcOpenDevice(nullptr);
+    OpenAlOutput::Device device(alcOpenDevice(nullptr));
     dup2(errors, STDERR_FILENO);
     close(nowhere);
     close(errors);
@@ -105,8 +105,8 @@ private:
 };
 
 std::unique_ptr<AudioOutput> OpenAlOutput::OpenDevice() {
-    if (ALCdevice* device = OpenQuietly()) {
-        return std::make_unique<OpenAlOutput>(device, nullptr);
+    if (Device device = OpenQuietly()) {
+        return std::make_unique<OpenAlOutput>(std::move(device), nullptr);
     }
     return std::make_unique<SilentOutput>();
 }
@@ -120,21 +120,21 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenLoopback() {
                               ALC_FREQUENCY,
                               LOOPBACK_RATE,
                               0};
-    return std::make_unique<OpenAlOutput>(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
+    return std::make_unique<OpenAlOutput>(Device(alcLoopbackOpenDeviceSOFT(nullptr)), attributes);
 }
 
-OpenAlOutput::OpenAlOutput(ALCdevice* device, const int* attributes) {
-    Attach(device, attributes);
+OpenAlOutput::OpenAlOutput(Device device, const int* attributes) {
+    Attach(std::move(device), attributes);
 }
 
 OpenAlOutput::~OpenAlOutput() {
     Detach();
 }
 
-void OpenAlOutput::Attach(ALCdevice* opened, const int* attributes) {
-    device = opened;
-    context = alcCreateContext(device, attributes);
-    alcMakeContextCurrent(context);
+void OpenAlOutput::Attach(Device opened, const int* attributes) {
+    device = std::move(opened);
+    context.reset(alcCreateContext(device.get(), attributes));
+    alcMakeContextCurrent(context.get());
 }
 
 void OpenAlOutput::Detach() {
@@ -142,8 +142,8 @@ void OpenAlOutput::Detach() {
         voices.back()->Release();
     }
     alcMakeContextCurrent(nullptr);
-    alcDestroyContext(context);
-    alcCloseDevice(device);
+    context.reset();
+    device.reset();
 }
 
 std::unique_ptr<Voice> OpenAlOutput::Play(AudioClip clip, float gain, bool loops, int firstSample) {
@@ -159,25 +159,25 @@ void OpenAlOutput::Update() {
 
 void OpenAlOutput::WatchDevice() {
     int isConnected = 1;
-    alcGetIntegerv(device, ALC_CONNECTED, 1, &isConnected);
+    alcGetIntegerv(device.get(), ALC_CONNECTED, 1, &isConnected);
     if (isConnected || Time::RealtimeSinceStartup() < nextAttempt) {
         return;
     }
     nextAttempt = Time::RealtimeSinceStartup() + REOPEN_SECONDS;
-    if (ALCdevice* replacement = OpenQuietly()) {
+    if (Device replacement = OpenQuietly()) {
         Detach();
-        Attach(replacement, nullptr);
+        Attach(std::move(replacement), nullptr);
         onConfigurationChanged.Invoke(true);
     }
 }
 
 void OpenAlOutput::SetPaused(bool isPaused) {
-    isPaused ? alcDevicePauseSOFT(device) : alcDeviceResumeSOFT(device);
+    isPaused ? alcDevicePauseSOFT(device.get()) : alcDeviceResumeSOFT(device.get());
 }
 
 std::vector<float> OpenAlOutput::Render(int count) {
     std::vector<float> samples(count);
-    alcRenderSamplesSOFT(device, samples.data(), count);
+    alcRenderSamplesSOFT(device.get(), samples.data(), count);
     return samples;
 }
 

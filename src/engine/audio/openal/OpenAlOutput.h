@@ -2,6 +2,7 @@
 
 #include <AL/alc.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/audio/AudioOutput.h"
@@ -13,12 +14,17 @@ class OpenAlOutput final : public AudioOutput {
 public:
     static constexpr int LOOPBACK_RATE = 44100;
 
+    struct CloseDevice {
+        void operator()(ALCdevice* device) const { alcCloseDevice(device); }
+    };
+    using Device = std::unique_ptr<ALCdevice, CloseDevice>;
+
     /// The default device, or silence where there is none.
     static std::unique_ptr<AudioOutput> OpenDevice();
     /// Needs no device; time passes only in `Render`.
     static std::unique_ptr<OpenAlOutput> OpenLoopback();
 
-    OpenAlOutput(ALCdevice* device, const int* attributes);
+    OpenAlOutput(Device device, const int* attributes);
     ~OpenAlOutput() override;
 
     std::unique_ptr<Voice> Play(AudioClip clip, float gain, bool loops, int firstSample) override;
@@ -31,12 +37,17 @@ public:
 private:
     class StreamingVoice;
 
-    void Attach(ALCdevice* opened, const int* attributes);
+    struct DestroyContext {
+        void operator()(ALCcontext* context) const { alcDestroyContext(context); }
+    };
+
+    void Attach(Device opened, const int* attributes);
     void Detach();
     void WatchDevice();
 
-    ALCdevice* device = nullptr;
-    ALCcontext* context = nullptr;
+    // The context goes before its device.
+    Device device;
+    std::unique_ptr<ALCcontext, DestroyContext> context;
     std::vector<StreamingVoice*> voices;
     double nextAttempt = 0;
 };

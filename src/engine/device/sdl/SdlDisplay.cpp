@@ -32,9 +32,7 @@ constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
 };
 
 [[noreturn]] void Fail(std::string_view reason) {
-    const std::string message = "cannot open a window: " + std::string(reason);
-    SDL_Quit();
-    throw std::runtime_error(message);
+    throw std::runtime_error("cannot open a window: " + std::string(reason));
 }
 
 std::optional<InputEvent> TranslateKey(const SDL_KeyboardEvent& event) {
@@ -109,26 +107,36 @@ SdlDisplay::SdlDisplay(const std::string& title, Vec2 wantedSize, bool fitsDeskt
         const float shrink = std::min(1.f, float(desktop.h) * DESKTOP_SHARE / size.y);
         size = {std::floor(size.x * shrink), std::round(size.y * shrink)};
     }
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              int(size.x), int(size.y), SDL_WINDOW_OPENGL);
+    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  int(size.x), int(size.y), SDL_WINDOW_OPENGL));
     if (!window) {
-        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  int(size.x), int(size.y), 0);
+        window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      int(size.x), int(size.y), 0));
     }
-    renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    if (window) {
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
+    }
     if (!renderer) {
         Fail(SDL_GetError());
     }
-    SDL_RenderSetLogicalSize(renderer, int(size.x), int(size.y));
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetLogicalSize(renderer.get(), int(size.x), int(size.y));
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
     SDL_StopTextInput();
 }
 
-SdlDisplay::~SdlDisplay() {
-    uploads.clear();
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
+// The members go in reverse order: the textures, the renderer, the window, and then SDL itself.
+SdlDisplay::~SdlDisplay() = default;
+
+SdlDisplay::Video::~Video() {
     SDL_Quit();
+}
+
+void SdlDisplay::Destroy::operator()(SDL_Window* window) const {
+    SDL_DestroyWindow(window);
+}
+
+void SdlDisplay::Destroy::operator()(SDL_Renderer* renderer) const {
+    SDL_DestroyRenderer(renderer);
 }
 
 void SdlDisplay::Poll(Input& input) {
@@ -149,19 +157,19 @@ void SdlDisplay::Present(const DrawList& list) {
     for (DrawList::Vertex& vertex : flipped) {
         vertex.position.y = size.y - vertex.position.y;
     }
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer);
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer.get());
     for (const DrawList::Batch& batch : list.Batches()) {
         const SDL_Rect clip = FromTopLeft(batch.clip, size.y);
-        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_RenderSetClipRect(renderer.get(), &clip);
         constexpr int STRIDE = sizeof(DrawList::Vertex);
-        SDL_RenderGeometryRaw(renderer, Uploaded(batch), &flipped[0].position.x, STRIDE,
+        SDL_RenderGeometryRaw(renderer.get(), Uploaded(batch), &flipped[0].position.x, STRIDE,
                               reinterpret_cast<const SDL_Color*>(&flipped[0].color), STRIDE,
                               &flipped[0].uv.x, STRIDE, int(flipped.size()),
                               &list.Indices()[batch.firstIndex], batch.indexCount, sizeof(int));
     }
-    SDL_RenderPresent(renderer);
+    SDL_RenderPresent(renderer.get());
 }
 
 // A picture with far more pixels than are shown would shimmer, and waste memory: it is halved,
@@ -196,7 +204,7 @@ SDL_Texture* SdlDisplay::Uploaded(const DrawList::Batch& batch) {
 
 void SdlDisplay::Fill(Upload& upload, const Bitmap& bitmap, Texture::Rows rows) {
     if (!upload.texture) {
-        upload.texture = {SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+        upload.texture = {SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32,
                                             SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height),
                           &SDL_DestroyTexture};
         SDL_SetTextureBlendMode(upload.texture.get(), SDL_BLENDMODE_BLEND);

@@ -36,13 +36,27 @@ private:
         int halvings = 0;
     };
 
+    /// Shuts SDL down; as the first member it goes after the window and all that was drawn in it.
+    struct Video {
+        Video() = default;
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    struct Destroy {
+        void operator()(SDL_Window* window) const;
+        void operator()(SDL_Renderer* renderer) const;
+    };
+
     SDL_Texture* Uploaded(const DrawList::Batch& batch);
     int HalvingsFor(const DrawList::Batch& batch) const;
     void Fill(Upload& upload, const Bitmap& bitmap, Texture::Rows rows);
 
+    Video video;
     Vec2 size;
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SDL_Window, Destroy> window;
+    std::unique_ptr<SDL_Renderer, Destroy> renderer;
     std::map<std::weak_ptr<Texture>, Upload, std::owner_less<>> uploads;
     std::vector<DrawList::Vertex> flipped;
 };
