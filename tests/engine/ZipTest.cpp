@@ -6,12 +6,12 @@ namespace Ovlo {
 namespace {
 
 // Run under the leak checker, this also shows that the refused entry's bytes were let go.
-TEST(Zip, AnEntryThatTheArchiveRefusesIsLeftOutAndTheRestIsWritten) {
+TEST(Zip, AnEntryThatTheArchiveRefusesFailsTheWholeArchive) {
     const std::string sameNameInTheArchive("a\0b", 3);
-    const std::string bytes =
-        Zip::Create({{"a", "first"}, {sameNameInTheArchive, "second"}, {"c", "third"}});
+    EXPECT_THROW(Zip::Create({{"a", "first"}, {sameNameInTheArchive, "second"}, {"c", "third"}}),
+                 std::runtime_error);
 
-    const auto zip = Zip::FromBytes(bytes);
+    const auto zip = Zip::FromBytes(Zip::Create({{"a", "first"}, {"c", "third"}}));
     ASSERT_TRUE(zip);
     EXPECT_EQ(zip->Read("a"), "first");
     EXPECT_EQ(zip->Read("c"), "third");

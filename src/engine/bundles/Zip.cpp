@@ -37,21 +37,31 @@ std::string Zip::Create(const std::map<std::string, std::string>& entries) {
     const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> output(
         zip_source_buffer_create(nullptr, 0, 0, nullptr), &zip_source_free);
     zip_source_keep(output.get());
-    zip_t* archive = zip_open_from_source(output.get(), ZIP_TRUNCATE, nullptr);
+    // Until it is closed, an archive that fails is thrown away unwritten.
+    std::unique_ptr<zip_t, Discard> archive(
+        zip_open_from_source(output.get(), ZIP_TRUNCATE, nullptr));
+    if (!archive) {
+        throw std::runtime_error("could not start an archive");
+    }
     for (const auto& [name, content] : entries) {
-        zip_source_t* source = zip_source_buffer(archive, content.data(), content.size(), 0);
-        const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+        zip_source_t* source = zip_source_buffer(archive.get(), content.data(), content.size(), 0);
+        const zip_int64_t index =
+            source ? zip_file_add(archive.get(), name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
         if (index < 0) {
             // A source that the archive refused is still ours.
             zip_source_free(source);
-            continue;
+            throw std::runtime_error("an archive cannot hold an entry named " + name);
         }
         const bool isPacked = name.ends_with(".png") || name.ends_with(".ogg");
-        zip_set_file_compression(archive, index, isPacked ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
-        zip_file_set_dostime(archive, index, 0, DOS_DATE_1980, 0);
+        zip_set_file_compression(archive.get(), index, isPacked ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
+        zip_file_set_dostime(archive.get(), index, 0, DOS_DATE_1980, 0);
     }
+    if (zip_close(archive.get()) != 0) {
+        throw std::runtime_error("could not write an archive");
+    }
+    archive.release();
     zip_stat_t stat;
-    if (zip_close(archive) != 0 || zip_source_stat(output.get(), &stat) != 0) {
+    if (zip_source_stat(output.get(), &stat) != 0) {
         throw std::runtime_error("could not write an archive");
     }
     std::string result(stat.size, '\0');

@@ -17,6 +17,7 @@ public:
     static std::unique_ptr<Zip> FromBytes(std::string bytes);
 
     /// The bytes of an archive with these entries: the same entries always give the same bytes.
+    /// Throws if the archive cannot hold one of them, rather than leave it out.
     static std::string Create(const std::map<std::string, std::string>& entries);
 
     ~Zip();
