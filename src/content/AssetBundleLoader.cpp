@@ -1,7 +1,7 @@
 #include "content/AssetBundleLoader.h"
 
 #include "content/AssetBundleManager.h"
-#include "engine/core/Strings.h"
+#include "engine/text/Strings.h"
 
 namespace Ovlo {
 

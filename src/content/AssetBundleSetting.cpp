@@ -1,6 +1,6 @@
 #include "content/AssetBundleSetting.h"
 
-#include "engine/core/Strings.h"
+#include "engine/text/Strings.h"
 #include "model/ServerUrlConfig.h"
 
 namespace Ovlo {

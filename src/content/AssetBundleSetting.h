@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Describe.h"
+#include "engine/data/Describe.h"
 
 namespace Ovlo {
 

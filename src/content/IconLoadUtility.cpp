@@ -4,7 +4,7 @@
 
 #include "content/AssetBundleLoader.h"
 #include "content/AssetBundlePathHandler.h"
-#include "engine/core/Strings.h"
+#include "engine/text/Strings.h"
 #include "model/shop/ShopConstData.h"
 
 namespace Ovlo::IconLoadUtility {

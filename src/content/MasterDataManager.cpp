@@ -1,8 +1,8 @@
 #include "content/MasterDataManager.h"
 
 #include "content/AssetBundleManager.h"
-#include "engine/core/Record.h"
-#include "engine/core/Strings.h"
+#include "engine/data/Record.h"
+#include "engine/text/Strings.h"
 #include "model/master/MasterData.h"
 #include "model/player/UserPrefs.h"
 

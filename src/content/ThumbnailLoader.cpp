@@ -1,7 +1,7 @@
 #include "content/ThumbnailLoader.h"
 
 #include "content/AssetBundleLoader.h"
-#include "engine/core/Strings.h"
+#include "engine/text/Strings.h"
 
 namespace Ovlo {
 

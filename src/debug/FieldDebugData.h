@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Record.h"
+#include "engine/data/Record.h"
 #include "model/field/FieldData.h"
 
 namespace Ovlo {

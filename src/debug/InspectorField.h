@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Record.h"
+#include "engine/data/Record.h"
 #include "foundation/Delegates.h"
 #include "foundation/Singleton.h"
 

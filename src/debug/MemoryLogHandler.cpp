@@ -1,9 +1,9 @@
 #include "debug/MemoryLogHandler.h"
 
 #include "engine/core/Files.h"
-#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/text/Strings.h"
 #include "foundation/DateUtils.h"
 
 namespace Ovlo {

@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/core/Strings.h"
 #include "engine/device/Clock.h"
+#include "engine/text/Strings.h"
 
 namespace Ovlo {
 

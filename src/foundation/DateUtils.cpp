@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Strings.h"
 #include "engine/device/Clock.h"
+#include "engine/text/Strings.h"
 #include "foundation/AppServerTimer.h"
 
 namespace Ovlo::DateUtils {

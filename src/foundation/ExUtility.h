@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "engine/core/Regex.h"
-#include "engine/core/Strings.h"
 #include "engine/scene/Component.h"
+#include "engine/text/Regex.h"
+#include "engine/text/Strings.h"
 
 namespace Ovlo {
 

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/core/Crypto.h"
-#include "engine/core/Regex.h"
+#include "engine/crypto/Crypto.h"
 #include "engine/device/Application.h"
 #include "engine/graphics/Stage.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/text/Regex.h"
 #include "engine/widgets/Canvas.h"
 
 namespace Ovlo::Helper {

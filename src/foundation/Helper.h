@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "engine/core/Record.h"
-#include "engine/core/Strings.h"
+#include "engine/data/Record.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/physics/Geometry.h"
 #include "engine/scene/Component.h"
+#include "engine/text/Strings.h"
 
 namespace Ovlo {
 

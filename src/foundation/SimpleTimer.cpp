@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/Strings.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/text/Strings.h"
 #include "foundation/DateTime.h"
 
 namespace Ovlo {

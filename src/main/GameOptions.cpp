@@ -1,7 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/core/Files.h"
-#include "engine/core/Strings.h"
+#include "engine/text/Strings.h"
 #include "main/Game.h"
 
 namespace Ovlo {

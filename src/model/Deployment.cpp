@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "engine/core/Files.h"
-#include "engine/core/Record.h"
-#include "engine/core/Strings.h"
+#include "engine/data/Record.h"
+#include "engine/text/Strings.h"
 
 namespace Ovlo {
 

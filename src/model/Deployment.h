@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Describe.h"
-#include "engine/core/Value.h"
+#include "engine/data/Describe.h"
+#include "engine/data/Value.h"
 
 namespace Ovlo {
 

@@ -1,11 +1,11 @@
 #include "server/CryptographicProtection.h"
 
 #include "content/AssetBundleManager.h"
-#include "engine/core/Crypto.h"
 #include "engine/core/Random.h"
-#include "engine/core/Strings.h"
+#include "engine/crypto/Crypto.h"
 #include "engine/device/Application.h"
 #include "engine/device/DeviceServices.h"
+#include "engine/text/Strings.h"
 #include "model/Deployment.h"
 #include "model/player/UserPrefs.h"
 

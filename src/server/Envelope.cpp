@@ -1,7 +1,7 @@
 #include "server/Envelope.h"
 
 #include "content/AssetBundleManager.h"
-#include "engine/core/Crypto.h"
+#include "engine/crypto/Crypto.h"
 #include "foundation/AppServerTimer.h"
 #include "foundation/DateUtils.h"
 

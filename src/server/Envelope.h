@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Describe.h"
+#include "engine/data/Describe.h"
 #include "foundation/BaseData.h"
 
 namespace Ovlo {

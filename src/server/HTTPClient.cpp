@@ -1,6 +1,6 @@
 #include "server/HTTPClient.h"
 
-#include "engine/core/Crypto.h"
+#include "engine/crypto/Crypto.h"
 
 namespace Ovlo {
 

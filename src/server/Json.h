@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Record.h"
+#include "engine/data/Record.h"
 
 namespace Ovlo {
 

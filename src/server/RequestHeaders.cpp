@@ -1,6 +1,6 @@
 #include "server/RequestHeaders.h"
 
-#include "engine/core/Crypto.h"
+#include "engine/crypto/Crypto.h"
 #include "foundation/DataStore.h"
 #include "foundation/DateUtils.h"
 #include "model/Deployment.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Describe.h"
+#include "engine/data/Describe.h"
 
 // The numbers are those of the id tables in assets/sound/, and of the clips' events.
 

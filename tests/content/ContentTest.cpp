@@ -2,8 +2,8 @@
 
 #include "engine/bundles/Zip.h"
 #include "engine/core/Files.h"
-#include "engine/core/Hash.h"
-#include "engine/core/Strings.h"
+#include "engine/crypto/Hash.h"
+#include "engine/text/Strings.h"
 #include "model/Deployment.h"
 
 namespace Ovlo {

@@ -4,9 +4,9 @@
 
 #include <future>
 
-#include "engine/core/Strings.h"
 #include "engine/net/Url.h"
 #include "engine/net/curl/CurlHttp.h"
+#include "engine/text/Strings.h"
 
 namespace Ovlo {
 namespace {

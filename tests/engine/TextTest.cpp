@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "engine/core/Strings.h"
+#include "engine/text/Strings.h"
 #include "engine/widgets/Label.h"
 #include "support/EngineTest.h"
 

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/Record.h"
+#include "engine/data/Record.h"
 #include "field/tutorial/TextBalloonWindow.h"
 #include "field/tutorial/TutorialCommandPractitioner.h"
 #include "field/tutorial/TutorialTexts.h"

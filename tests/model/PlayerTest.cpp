@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/Record.h"
+#include "engine/data/Record.h"
 #include "engine/device/Preferences.h"
 #include "model/master/MasterData.h"
 #include "model/master/MasterObjectNameFinder.h"

@@ -1,6 +1,6 @@
 #include "model/shop/ShopInfos.h"
 
-#include "engine/core/Record.h"
+#include "engine/data/Record.h"
 #include "foundation/AppServerTimer.h"
 #include "support/EngineTest.h"
 

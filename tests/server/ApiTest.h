@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/core/Crypto.h"
+#include "engine/crypto/Crypto.h"
 #include "foundation/DataStore.h"
 #include "model/Deployment.h"
 #include "server/ApiManager.h"

@@ -1,4 +1,4 @@
-#include "engine/core/Strings.h"
+#include "engine/text/Strings.h"
 #include "foundation/DateUtils.h"
 #include "model/master/MasterData.h"
 #include "model/player/ItemManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Strings.h"
-#include "engine/core/Value.h"
+#include "engine/data/Value.h"
+#include "engine/text/Strings.h"
 
 namespace Ovlo {
 

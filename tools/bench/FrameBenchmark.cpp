@@ -5,7 +5,7 @@
 #include "engine/bundles/Resources.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
-#include "engine/core/Strings.h"
+#include "engine/text/Strings.h"
 #include "main/Game.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "drive/Failure.h"
 #include "engine/bundles/BundleCache.h"
 #include "engine/core/Files.h"
-#include "engine/core/Hash.h"
-#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
+#include "engine/crypto/Hash.h"
+#include "engine/text/Strings.h"
 
 namespace Ovlo::Drive {
 

@@ -5,7 +5,7 @@
 #include "engine/bundles/BundleCache.h"
 #include "engine/bundles/Package.h"
 #include "engine/core/Files.h"
-#include "engine/core/Strings.h"
+#include "engine/text/Strings.h"
 #include "model/player/UserPrefs.h"
 #include "service/LocalServer.h"
 

@@ -5,10 +5,10 @@
 #include <random>
 #include <ranges>
 
-#include "engine/core/Crypto.h"
-#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
+#include "engine/crypto/Crypto.h"
 #include "engine/device/Clock.h"
+#include "engine/text/Strings.h"
 
 namespace Ovlo::Drive {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/core/Callback.h"
-#include "engine/core/Value.h"
+#include "engine/data/Value.h"
 #include "engine/net/Http.h"
 
 namespace Ovlo::Drive {

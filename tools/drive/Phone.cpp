@@ -7,13 +7,13 @@
 
 #include "drive/Failure.h"
 #include "engine/core/Log.h"
-#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
-#include "engine/core/Value.h"
+#include "engine/data/Value.h"
 #include "engine/device/Memory.h"
 #include "engine/graphics/Rasterizer.h"
 #include "engine/graphics/Stage.h"
 #include "engine/scene/World.h"
+#include "engine/text/Strings.h"
 #include "engine/widgets/InputField.h"
 #include "model/Deployment.h"
 

@@ -4,7 +4,7 @@
 
 #include "drive/Failure.h"
 #include "engine/core/Files.h"
-#include "engine/core/Strings.h"
+#include "engine/text/Strings.h"
 
 namespace Ovlo::Drive {
 

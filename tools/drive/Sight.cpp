@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "engine/core/Strings.h"
 #include "engine/graphics/Stage.h"
 #include "engine/input/Collider2D.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/World.h"
+#include "engine/text/Strings.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "ui/WindowBase.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Strings.h"
 #include "engine/graphics/Bitmap.h"
+#include "engine/text/Strings.h"
 
 namespace Ovlo::Pack {
 

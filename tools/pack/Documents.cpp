@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Files.h"
-#include "engine/core/Strings.h"
+#include "engine/text/Strings.h"
 
 namespace Ovlo::Pack {
 

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <utility>
 
-#include "engine/core/Hash.h"
-#include "engine/core/Strings.h"
+#include "engine/crypto/Hash.h"
+#include "engine/text/Strings.h"
 
 namespace Ovlo::Pack {
 

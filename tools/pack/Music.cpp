@@ -5,7 +5,7 @@
 #include <cstring>
 #include <numeric>
 
-#include "engine/core/Strings.h"
+#include "engine/text/Strings.h"
 
 namespace Ovlo::Pack {
 

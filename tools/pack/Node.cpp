@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/Strings.h"
+#include "engine/text/Strings.h"
 
 namespace Ovlo::Pack {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Value.h"
+#include "engine/data/Value.h"
 #include "pack/Error.h"
 
 namespace Ovlo::Pack {

@@ -5,8 +5,8 @@
 
 #include "engine/bundles/Zip.h"
 #include "engine/core/Files.h"
-#include "engine/core/Hash.h"
-#include "engine/core/Strings.h"
+#include "engine/crypto/Hash.h"
+#include "engine/text/Strings.h"
 #include "pack/Atlas.h"
 #include "pack/Music.h"
 #include "pack/Sources.h"

@@ -10,8 +10,8 @@
 #include <future>
 
 #include "engine/core/Files.h"
-#include "engine/core/Hash.h"
-#include "engine/core/Strings.h"
+#include "engine/crypto/Hash.h"
+#include "engine/text/Strings.h"
 
 namespace Ovlo::Pack {
 

@@ -1,8 +1,8 @@
 #include "app/account/BirthdayUpdateWindow.h"
 
 #include "app/account/EntryConfirmation.h"
-#include "engine/core/Strings.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/text/Strings.h"
 #include "foundation/DateUtils.h"
 #include "server/ApiMessage.h"
 #include "server/endpoints/UserEndpoints.h"

@@ -2,9 +2,9 @@
 
 #include "app/account/EntryConfirmation.h"
 #include "app/account/InputLimitations.h"
-#include "engine/core/Strings.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/text/RichText.h"
+#include "engine/text/Strings.h"
 #include "model/player/UserPrefs.h"
 #include "server/ApiManager.h"
 #include "server/ApiMessage.h"

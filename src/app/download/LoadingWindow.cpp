@@ -1,8 +1,8 @@
 #include "app/download/LoadingWindow.h"
 
 #include "content/AssetBundleManager.h"
-#include "engine/core/Strings.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/text/Strings.h"
 #include "foundation/SceneControl.h"
 
 namespace Ovlo {

@@ -1,8 +1,8 @@
 #include "collection/album/CharaUpDetailWindow.h"
 
 #include "collection/album/TreasureDetailWindow.h"
-#include "engine/core/Strings.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/text/Strings.h"
 #include "field/visitors/CharaControl.h"
 #include "model/master/MasterData.h"
 #include "shop/inventory/IconAndNameView.h"

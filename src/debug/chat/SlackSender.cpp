@@ -1,11 +1,11 @@
 #include "debug/chat/SlackSender.h"
 
 #include "engine/core/Files.h"
-#include "engine/core/Record.h"
-#include "engine/core/Strings.h"
+#include "engine/data/Record.h"
 #include "engine/device/Application.h"
 #include "engine/graphics/Rasterizer.h"
 #include "engine/graphics/Stage.h"
+#include "engine/text/Strings.h"
 #include "foundation/DateUtils.h"
 #include "model/Deployment.h"
 

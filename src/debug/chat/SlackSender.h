@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Describe.h"
 #include "engine/core/Routine.h"
+#include "engine/data/Describe.h"
 #include "engine/net/Http.h"
 
 namespace Ovlo {

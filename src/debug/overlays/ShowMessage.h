@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Strings.h"
 #include "engine/overlay/GuiLayer.h"
+#include "engine/text/Strings.h"
 
 namespace Ovlo {
 

@@ -1,7 +1,7 @@
 #include "debug/samples/ConnectionSample.h"
 
 #include "engine/bundles/Resources.h"
-#include "engine/core/Crypto.h"
+#include "engine/crypto/Crypto.h"
 #include "engine/scene/ComponentType.h"
 #include "foundation/DataStore.h"
 #include "server/ApiManager.h"

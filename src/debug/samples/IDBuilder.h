@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "engine/core/Strings.h"
+#include "engine/text/Strings.h"
 
 namespace Ovlo::DTool {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Record.h"
+#include "engine/data/Record.h"
 #include "foundation/Helper.h"
 
 namespace Ovlo {

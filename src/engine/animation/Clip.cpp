@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Strings.h"
+#include "engine/text/Strings.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 

@@ -1,9 +1,9 @@
 #include "engine/bundles/BundleCache.h"
 
 #include "engine/core/Files.h"
-#include "engine/core/Hash.h"
-#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
+#include "engine/crypto/Hash.h"
+#include "engine/text/Strings.h"
 
 namespace Ovlo {
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "engine/bundles/Package.h"
-#include "engine/core/Strings.h"
+#include "engine/text/Strings.h"
 
 namespace Ovlo {
 

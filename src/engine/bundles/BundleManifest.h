@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Describe.h"
+#include "engine/data/Describe.h"
 
 namespace Ovlo {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/bundles/Zip.h"
-#include "engine/core/Strings.h"
 #include "engine/graphics/Texture.h"
+#include "engine/text/Strings.h"
 
 namespace Ovlo {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Record.h"
+#include "engine/data/Record.h"
 
 namespace Ovlo {
 

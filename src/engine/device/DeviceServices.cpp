@@ -1,7 +1,7 @@
 #include "engine/device/DeviceServices.h"
 
-#include "engine/core/Strings.h"
 #include "engine/device/Clock.h"
+#include "engine/text/Strings.h"
 
 namespace Ovlo {
 

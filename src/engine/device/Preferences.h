@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Service.h"
-#include "engine/core/Value.h"
+#include "engine/data/Value.h"
 
 namespace Ovlo {
 

@@ -1,6 +1,6 @@
 #include "engine/net/Http.h"
 
-#include "engine/core/Strings.h"
+#include "engine/text/Strings.h"
 
 namespace Ovlo {
 

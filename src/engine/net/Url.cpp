@@ -6,7 +6,7 @@
 #include <cctype>
 #include <memory>
 
-#include "engine/core/Strings.h"
+#include "engine/text/Strings.h"
 
 namespace Ovlo::Url {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Describe.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/data/Describe.h"
 #include "engine/scene/GameObject.h"
 
 namespace Ovlo {

@@ -1,6 +1,6 @@
 #include "engine/scene/Template.h"
 
-#include "engine/core/Record.h"
+#include "engine/data/Record.h"
 #include "engine/scene/TemplateReader.h"
 
 namespace Ovlo {

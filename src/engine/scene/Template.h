@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Value.h"
+#include "engine/data/Value.h"
 #include "engine/scene/GameObject.h"
 
 namespace Ovlo {

@@ -5,8 +5,8 @@
 
 #include "engine/bundles/Package.h"
 #include "engine/core/Log.h"
-#include "engine/core/Strings.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/text/Strings.h"
 
 namespace Ovlo {
 

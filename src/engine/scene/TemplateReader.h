@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Record.h"
+#include "engine/data/Record.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"

@@ -1,7 +1,7 @@
 #include "engine/text/RichText.h"
 
 #include "engine/bundles/Resources.h"
-#include "engine/core/Strings.h"
+#include "engine/text/Strings.h"
 
 namespace Ovlo::RichText {
 

@@ -6,8 +6,8 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/core/Strings.h"
 #include "engine/text/Font.h"
+#include "engine/text/Strings.h"
 #include "engine/text/TextLayout.h"
 
 namespace Ovlo {

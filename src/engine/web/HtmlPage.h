@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Describe.h"
 #include "engine/core/Math.h"
+#include "engine/data/Describe.h"
 
 namespace Ovlo {
 

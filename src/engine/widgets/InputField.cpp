@@ -3,11 +3,11 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/device/Display.h"
 #include "engine/graphics/Stage.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/text/Strings.h"
 
 namespace Ovlo {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/core/Strings.h"
 #include "engine/device/Display.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/text/Strings.h"
 #include "foundation/Helper.h"
 
 namespace Ovlo {

@@ -1,8 +1,8 @@
 #include "field/spaces/TapSpaces.h"
 
 #include "engine/core/Scheduler.h"
-#include "engine/core/Strings.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/text/Strings.h"
 #include "model/player/UserPrefs.h"
 #include "sound/SoundManager.h"
 #include "ui/BaseUIManager.h"

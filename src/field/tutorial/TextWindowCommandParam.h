@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Describe.h"
 #include "engine/core/Math.h"
+#include "engine/data/Describe.h"
 #include "model/master/MasterRows.h"
 
 // What a row of the tutorial's text table holds, as JSON. Any member may be missing. Positions and

@@ -1,6 +1,6 @@
 #include "field/tutorial/TutorialTexts.h"
 
-#include "engine/core/Record.h"
+#include "engine/data/Record.h"
 #include "field/FieldUIManager.h"
 #include "field/tutorial/CharaUpTutorialWindow.h"
 #include "field/tutorial/TextBalloonWindow.h"

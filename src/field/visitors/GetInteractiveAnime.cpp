@@ -2,8 +2,8 @@
 
 #include "content/IconLoadUtility.h"
 #include "engine/animation/Animator.h"
-#include "engine/core/Strings.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/text/Strings.h"
 #include "field/effects/EffectFactory.h"
 #include "sound/SoundManager.h"
 

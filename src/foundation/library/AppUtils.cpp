@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Strings.h"
+#include "engine/text/Strings.h"
 #include "foundation/DateTime.h"
 
 namespace Ovlo::AppUtils {

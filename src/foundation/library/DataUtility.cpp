@@ -7,8 +7,8 @@
 #include <set>
 #include <stdexcept>
 
-#include "engine/core/Regex.h"
-#include "engine/core/Strings.h"
+#include "engine/text/Regex.h"
+#include "engine/text/Strings.h"
 #include "foundation/Helper.h"
 
 namespace Ovlo::Data::Utility {

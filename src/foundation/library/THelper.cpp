@@ -3,11 +3,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/Strings.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/text/Strings.h"
 #include "engine/widgets/Canvas.h"
 #include "foundation/DateTime.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Describe.h"
-#include "engine/core/Strings.h"
+#include "engine/data/Describe.h"
+#include "engine/text/Strings.h"
 
 /// Line breaks in stored texts, and the parts of a path.
 namespace Ovlo::TextExtensionMethod {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Describe.h"
+#include "engine/data/Describe.h"
 
 namespace Ovlo {
 

@@ -1,6 +1,6 @@
 #include "model/master/MasterData.h"
 
-#include "engine/core/Strings.h"
+#include "engine/text/Strings.h"
 
 namespace Ovlo {
 

@@ -1,7 +1,7 @@
 #include "model/player/UserPrefs.h"
 
-#include "engine/core/Crypto.h"
-#include "engine/core/Record.h"
+#include "engine/crypto/Crypto.h"
+#include "engine/data/Record.h"
 #include "engine/device/Application.h"
 #include "engine/device/Preferences.h"
 

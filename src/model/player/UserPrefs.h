@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Describe.h"
 #include "engine/core/Event.h"
+#include "engine/data/Describe.h"
 
 namespace Ovlo {
 

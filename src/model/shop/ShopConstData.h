@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Describe.h"
 #include "engine/core/Math.h"
+#include "engine/data/Describe.h"
 
 namespace Ovlo {
 

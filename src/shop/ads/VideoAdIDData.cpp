@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/bundles/Resources.h"
-#include "engine/core/Record.h"
+#include "engine/data/Record.h"
 #include "foundation/DataStore.h"
 
 namespace Ovlo {

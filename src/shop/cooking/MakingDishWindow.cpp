@@ -1,7 +1,7 @@
 #include "shop/cooking/MakingDishWindow.h"
 
-#include "engine/core/Strings.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/text/Strings.h"
 #include "shop/inventory/IconAndNameView.h"
 
 namespace Ovlo {

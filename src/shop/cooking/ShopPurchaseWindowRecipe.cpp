@@ -1,7 +1,7 @@
 #include "shop/cooking/ShopPurchaseWindowRecipe.h"
 
-#include "engine/core/Strings.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/text/Strings.h"
 #include "field/FieldUIManager.h"
 #include "field/spaces/SpaceData.h"
 #include "model/master/MasterData.h"

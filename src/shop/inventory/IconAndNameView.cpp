@@ -1,8 +1,8 @@
 #include "shop/inventory/IconAndNameView.h"
 
 #include "content/IconLoadUtility.h"
-#include "engine/core/Strings.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/text/Strings.h"
 #include "foundation/Singleton.h"
 #include "model/master/MasterData.h"
 #include "model/master/MasterObjectNameFinder.h"

@@ -1,7 +1,7 @@
 #include "shop/store/ShopKeepers.h"
 
-#include "engine/core/Strings.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/text/Strings.h"
 #include "foundation/DataStore.h"
 #include "model/shop/ShopInfos.h"
 

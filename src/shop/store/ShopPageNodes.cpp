@@ -1,7 +1,7 @@
 #include "shop/store/ShopPageNodes.h"
 
-#include "engine/core/Strings.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/text/Strings.h"
 #include "model/shop/ShopConstData.h"
 #include "shop/Prices.h"
 #include "shop/inventory/IconAndNameView.h"

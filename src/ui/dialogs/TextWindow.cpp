@@ -1,7 +1,7 @@
 #include "ui/dialogs/TextWindow.h"
 
-#include "engine/core/Strings.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/text/Strings.h"
 
 namespace Ovlo {
 

@@ -8,9 +8,9 @@
 #include <fstream>
 
 #include "engine/core/Files.h"
-#include "engine/core/Strings.h"
 #include "engine/device/Application.h"
 #include "engine/device/Clock.h"
+#include "engine/text/Strings.h"
 
 namespace Ovlo {
 

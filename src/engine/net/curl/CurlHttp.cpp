@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "engine/core/Strings.h"
 #include "engine/net/Url.h"
+#include "engine/text/Strings.h"
 
 namespace Ovlo {
 

@@ -1,4 +1,4 @@
-#include "engine/core/Crypto.h"
+#include "engine/crypto/Crypto.h"
 
 #include <fmt/format.h>
 #include <openssl/evp.h>

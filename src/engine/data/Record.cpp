@@ -1,8 +1,8 @@
-#include "engine/core/Record.h"
+#include "engine/data/Record.h"
 
 #include <algorithm>
 
-#include "engine/core/Strings.h"
+#include "engine/text/Strings.h"
 
 namespace Ovlo {
 

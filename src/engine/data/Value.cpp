@@ -1,4 +1,4 @@
-#include "engine/core/Value.h"
+#include "engine/data/Value.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "engine/core/Hash.h"
+#include "engine/crypto/Hash.h"
 
 #include <fmt/format.h>
 #include <openssl/sha.h>

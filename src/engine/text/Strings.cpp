@@ -1,4 +1,4 @@
-#include "engine/core/Strings.h"
+#include "engine/text/Strings.h"
 
 #include <fmt/core.h>
 #include <unicode/utf16.h>

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Describe.h"
 #include "engine/core/Math.h"
-#include "engine/core/Value.h"
+#include "engine/data/Describe.h"
+#include "engine/data/Value.h"
 
 // Described records to and from loosely typed data. Teach it a further type by overloading
 // `ReadValue` and `ToValue` beside that type.

@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/Value.h"
+#include "engine/data/Value.h"
 
 // Texts are UTF-8 throughout.
 

@@ -1,4 +1,4 @@
-#include "engine/core/Regex.h"
+#include "engine/text/Regex.h"
 
 #include <unicode/regex.h>
 
