@@ -13,10 +13,14 @@ using ServerFuzz = ServerTest;
 const std::string BOUNDARY = "ovlo-form";
 const std::string SECRET = "kept beside the served folders";
 
-/// A multipart form as the game sends it, with one field per pair.
+/// A multipart form as the game sends it, with one field per pair. Like any sender, it keeps its
+/// boundary out of the fields.
 std::string Form(const std::vector<std::pair<std::string, std::string>>& fields) {
     std::string form;
-    for (const auto& [name, value] : fields) {
+    for (auto [name, value] : fields) {
+        for (std::size_t at; (at = value.find("--" + BOUNDARY)) != std::string::npos;) {
+            value.erase(at, BOUNDARY.size() + 2);
+        }
         form += "--" + BOUNDARY + "\r\nContent-Disposition: form-data; name=\"" + name +
                 "\"\r\nContent-Type: application/x-www-form-urlencoded; encoding=utf-8\r\n\r\n" +
                 value + "\r\n";
