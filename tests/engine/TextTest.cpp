@@ -44,9 +44,13 @@ TEST_F(Text, ShrinksUntilItFits) {
 TEST_F(Text, AnAbsurdSizeGivesUpShrinking) {
     const Ref<Label> label =
         Build("{size: [200, 40], Label: {text: あいうえ}}")->GetComponent<Label>();
-    for (const float size : {INFINITY, 1e38f, NAN, -5.f}) {
+    // A size that is no size shows nothing; a huge one still shrinks into the room.
+    const std::pair<float, float> cases[] = {{INFINITY, 0}, {NAN, 0}, {-5, 0}, {1e38f, 200}};
+    for (const auto& [size, widest] : cases) {
         label->size = size;
-        label->Layout();
+        const Vec2 shown = label->Layout().size;
+        EXPECT_TRUE(shown.x >= 0 && shown.x <= widest) << size << ": " << shown.x;
+        EXPECT_TRUE(std::isfinite(shown.y)) << size;
         Step();
     }
 }

@@ -1,6 +1,6 @@
 // Times a program's start without its end: loaded before SDL, it lets the program present its
-// pictures, and at the one that OVLO_PICTURES counts to it prints the wall clock in microseconds
-// and ends the program on the spot. The game and the bare program are timed alike.
+// first picture, then prints the wall clock in microseconds and ends the program on the spot. The
+// game and the bare program are timed alike.
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -8,19 +8,15 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 
 extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
     using Present = void (*)(SDL_Renderer*);
     static const auto present = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
-    static int left = std::getenv("OVLO_PICTURES") ? std::atoi(std::getenv("OVLO_PICTURES")) : 1;
     present(renderer);
-    if (--left == 0) {
-        const auto now = std::chrono::system_clock::now().time_since_epoch();
-        std::fprintf(stderr, "picture at %lld\n",
-                     static_cast<long long>(
-                         std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
-        std::fflush(stderr);
-        _exit(0);
-    }
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::fprintf(
+        stderr, "picture at %lld\n",
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+    std::fflush(stderr);
+    _exit(0);
 }
