@@ -21,8 +21,13 @@ TEST_F(DateUtilsTest, TheClockRunsOnFromTheLastGoodAnswer) {
     Answer("2030-05-05 05:05:05");
     Answer("2024-01-01 12:00:00");
     Clock::Get().Sleep(90);
-    Answer("");
-    Answer("2024-13-01 12:00:00");
+    // Only the server's own form moves the clock: a text that lacks the year would take it from
+    // the device.
+    for (const char* text :
+         {"", "2024-13-01 12:00:00", "12-25", "12-25 08:00:00", "2030/05/05 05:05:05",
+          "2030-05-05T05:05:05", "2030-05-05 05:05:05.5", "2030-05-05", " 2030-05-05 05:05:05"}) {
+        Answer(text);
+    }
     EXPECT_EQ(GetCurrentTime(), DateTime(2024, 1, 1, 12, 1, 30));
 }
 
