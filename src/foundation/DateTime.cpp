@@ -126,7 +126,12 @@ int DateTime::Day() const {
 }
 
 DateTime DateTime::ToUniversalTime() const {
-    return kind == Kind::Utc ? *this : DateTime(ticks - UtcOffset().ticks, Kind::Utc);
+    if (kind == Kind::Utc) {
+        return *this;
+    }
+    const std::int64_t localSeconds = (ticks - UnixEpoch().ticks) / TimeSpan::SECOND;
+    const int offset = Clock::Get().UtcOffsetSecondsAt(localSeconds);
+    return DateTime(ticks - TimeSpan::FromSeconds(offset).ticks, Kind::Utc);
 }
 
 std::string DateTime::ToString(std::string_view format) const {

@@ -1,5 +1,9 @@
 #include "foundation/DateUtils.h"
 
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/device/Clock.h"
 #include "foundation/AppServerTimer.h"
 #include "support/EngineTest.h"
 
@@ -80,6 +84,24 @@ TEST_F(DateUtilsTest, EveryBirthdayFallsInThisYear) {
         EXPECT_EQ(day.ToString("yyyy-MM-dd"), expected);
         EXPECT_EQ(isRead, day.Year() > 1);
     }
+}
+
+// A date in summer and one in winter are converted by the rules in force on each, not today's.
+TEST(DateTimeZone, ConvertsEachDateByTheRulesInForceOnIt) {
+    const char* const zone = std::getenv("TZ");
+    const std::string before = zone ? zone : "";
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    {
+        const SystemClock clock;
+        const DateTime summer(2024, 7, 1, 12, 0, 0);
+        const DateTime winter(2024, 1, 1, 12, 0, 0);
+        EXPECT_EQ(summer.ToUniversalTime().ToString(), "2024-07-01 10:00:00");
+        EXPECT_EQ(winter.ToUniversalTime().ToString(), "2024-01-01 11:00:00");
+        EXPECT_EQ(UnixTimeSpan(winter).ticks / TimeSpan::SECOND, 1'704'106'800);
+    }
+    zone ? setenv("TZ", before.c_str(), 1) : unsetenv("TZ");
+    tzset();
 }
 
 }  // namespace
