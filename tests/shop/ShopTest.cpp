@@ -132,6 +132,21 @@ TEST_F(ShopTest, AClosedShopLeavesNothingBehind) {
     EXPECT_EQ(visit(), objects);
 }
 
+TEST_F(ShopTest, ChoosingTheRecipesAgainRefreshesTheirBadge) {
+    const auto toast = std::make_shared<ShopGetRecipeInfo>();
+    toast->id = TOAST;
+    toast->is_new = true;
+    const std::vector<ShopGetTabBadge> badges{{ShopGetTabBadge::RECIPE_TAB, true}};
+    Store(std::make_shared<ShopInfos>(std::nullopt, std::nullopt, ShopLines(), RecipeLines{toast},
+                                      badges));
+    OpenList<ShopWindow>("shopRecipe", ShopKind::RECIPE);
+    const Ref<GameObject> badge = windows->Owner().FindDescendant("recipeBadge");
+    // The tab that is open wears its badge for the last time.
+    EXPECT_TRUE(badge->ActiveSelf());
+    windows->GetWindow<ShopWindow>()->SelectRecipeTab();
+    EXPECT_FALSE(badge->ActiveSelf());
+}
+
 TEST_F(ShopTest, AnUnknownHoldingTakesNoTapAndSpoilsNoCell) {
     KnowBread(99);
     for (const int material : {BREAD, 31, 32, 33, 34}) {
