@@ -5,6 +5,7 @@
 #include "model/player/UserPrefs.h"
 #include "shop/ShopCommonMethod.h"
 #include "shop/buying/ShopPurchaseModel.h"
+#include "shop/buying/ShopResultWindows.h"
 #include "shop/inventory/InventoryWindow.h"
 #include "shop/store/ShopWindow.h"
 #include "support/WindowTest.h"
@@ -145,6 +146,28 @@ TEST_F(ShopTest, ChoosingTheRecipesAgainRefreshesTheirBadge) {
     EXPECT_TRUE(badge->ActiveSelf());
     windows->GetWindow<ShopWindow>()->SelectRecipeTab();
     EXPECT_FALSE(badge->ActiveSelf());
+}
+
+TEST_F(ShopTest, AReceiptForWhatIsNotHeldStaysBlankAndPlacesNothingFromTheInventory) {
+    KnowBread(99);
+    Hold(ObjKind::HANAMARU, 1, 500);
+    const Ref<InventoryWindow> inventory =
+        windows->Open<InventoryWindow>(std::make_shared<ShopWindowPara>());
+    const auto line = Line(BREAD, 30);
+    line->obj_kind = int(ObjKind::GOODS);
+    line->name = "パン";
+    const Ref<ShopResultWindowGoods> receipt = windows->Open<ShopResultWindowGoods>(
+        std::make_shared<ShopResultGoodsPara>(ShopPurchasePara(line), 3));
+    RunFor(1);
+    for (const char* label : {"m_PurchaseName", "m_PossessionNum_Before",
+                              "m_PossessionHanamaru_Before", "m_PurchasePriceNum"}) {
+        EXPECT_EQ(receipt->Owner().FindDescendant(label)->GetComponent<Label>()->text, "") << label;
+    }
+
+    receipt->OnInstllation();
+    RunFor(1);
+    EXPECT_FALSE(receipt);
+    EXPECT_EQ(windows->GetWindow<InventoryWindow>(), inventory);
 }
 
 TEST_F(ShopTest, AnUnknownHoldingTakesNoTapAndSpoilsNoCell) {
