@@ -184,6 +184,26 @@ TEST_F(ShopTest, AnUnknownHoldingTakesNoTapAndSpoilsNoCell) {
     EXPECT_TRUE(windows->GetWindow("MakingDishWindow"));
 }
 
+TEST_F(ShopTest, TheInventoryKeepsItsTabAndAnUnknownMaterialTheWordsOfItsCell) {
+    KnowBread(99);
+    for (const int material : {BREAD, 31, 32, 33, 34}) {
+        Hold(ObjKind::MATERIAL, material, 1);
+    }
+    Hold(ObjKind::MATERIAL, 34, 7);
+    const Ref<GameObject> list = OpenList<InventoryWindow>("m_ContentList");
+    windows->GetWindow<InventoryWindow>()->OnChangeKind(ShopKind::RECIPE);
+    EXPECT_TRUE(list->ActiveInHierarchy());
+
+    const Ref<GameObject> cell = FirstCell(*list);
+    const auto words = [&] {
+        return cell->FindDescendant("m_PlateName")->GetComponent<Label>()->text + "/" +
+               cell->FindDescendant("m_HaveNum")->GetComponent<Label>()->text;
+    };
+    const std::string bread = words();
+    list->GetComponent<Paginater>()->NextPage(1);
+    EXPECT_EQ(words(), bread);
+}
+
 TEST_F(ShopTest, TheCountdownTurnsToSecondsInItsLastMinute) {
     const std::pair<int, const char*> cases[] = {{65 * 60 + 30, "5分"}, {40, "40秒"}, {-2, "shut"}};
     Step();
