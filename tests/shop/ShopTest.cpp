@@ -5,6 +5,7 @@
 #include "model/player/UserPrefs.h"
 #include "shop/ShopCommonMethod.h"
 #include "shop/buying/ShopPurchaseModel.h"
+#include "shop/buying/ShopResultWindows.h"
 #include "shop/inventory/InventoryWindow.h"
 #include "shop/store/ShopWindow.h"
 #include "support/WindowTest.h"
@@ -132,6 +133,43 @@ TEST_F(ShopTest, AClosedShopLeavesNothingBehind) {
     EXPECT_EQ(visit(), objects);
 }
 
+TEST_F(ShopTest, ChoosingTheRecipesAgainRefreshesTheirBadge) {
+    const auto toast = std::make_shared<ShopGetRecipeInfo>();
+    toast->id = TOAST;
+    toast->is_new = true;
+    const std::vector<ShopGetTabBadge> badges{{ShopGetTabBadge::RECIPE_TAB, true}};
+    Store(std::make_shared<ShopInfos>(std::nullopt, std::nullopt, ShopLines(), RecipeLines{toast},
+                                      badges));
+    OpenList<ShopWindow>("shopRecipe", ShopKind::RECIPE);
+    const Ref<GameObject> badge = windows->Owner().FindDescendant("recipeBadge");
+    // The tab that is open wears its badge for the last time.
+    EXPECT_TRUE(badge->ActiveSelf());
+    windows->GetWindow<ShopWindow>()->SelectRecipeTab();
+    EXPECT_FALSE(badge->ActiveSelf());
+}
+
+TEST_F(ShopTest, AReceiptForWhatIsNotHeldStaysBlankAndPlacesNothingFromTheInventory) {
+    KnowBread(99);
+    Hold(ObjKind::HANAMARU, 1, 500);
+    const Ref<InventoryWindow> inventory =
+        windows->Open<InventoryWindow>(std::make_shared<ShopWindowPara>());
+    const auto line = Line(BREAD, 30);
+    line->obj_kind = int(ObjKind::GOODS);
+    line->name = "パン";
+    const Ref<ShopResultWindowGoods> receipt = windows->Open<ShopResultWindowGoods>(
+        std::make_shared<ShopResultGoodsPara>(ShopPurchasePara(line), 3));
+    RunFor(1);
+    for (const char* label : {"m_PurchaseName", "m_PossessionNum_Before",
+                              "m_PossessionHanamaru_Before", "m_PurchasePriceNum"}) {
+        EXPECT_EQ(receipt->Owner().FindDescendant(label)->GetComponent<Label>()->text, "") << label;
+    }
+
+    receipt->OnInstllation();
+    RunFor(1);
+    EXPECT_FALSE(receipt);
+    EXPECT_EQ(windows->GetWindow<InventoryWindow>(), inventory);
+}
+
 TEST_F(ShopTest, AnUnknownHoldingTakesNoTapAndSpoilsNoCell) {
     KnowBread(99);
     for (const int material : {BREAD, 31, 32, 33, 34}) {
@@ -144,6 +182,26 @@ TEST_F(ShopTest, AnUnknownHoldingTakesNoTapAndSpoilsNoCell) {
     list->GetComponent<Paginater>()->PreviousPage(1);
     Tap(*FirstCell(*list));
     EXPECT_TRUE(windows->GetWindow("MakingDishWindow"));
+}
+
+TEST_F(ShopTest, TheInventoryKeepsItsTabAndAnUnknownMaterialTheWordsOfItsCell) {
+    KnowBread(99);
+    for (const int material : {BREAD, 31, 32, 33, 34}) {
+        Hold(ObjKind::MATERIAL, material, 1);
+    }
+    Hold(ObjKind::MATERIAL, 34, 7);
+    const Ref<GameObject> list = OpenList<InventoryWindow>("m_ContentList");
+    windows->GetWindow<InventoryWindow>()->OnChangeKind(ShopKind::RECIPE);
+    EXPECT_TRUE(list->ActiveInHierarchy());
+
+    const Ref<GameObject> cell = FirstCell(*list);
+    const auto words = [&] {
+        return cell->FindDescendant("m_PlateName")->GetComponent<Label>()->text + "/" +
+               cell->FindDescendant("m_HaveNum")->GetComponent<Label>()->text;
+    };
+    const std::string bread = words();
+    list->GetComponent<Paginater>()->NextPage(1);
+    EXPECT_EQ(words(), bread);
 }
 
 TEST_F(ShopTest, TheCountdownTurnsToSecondsInItsLastMinute) {

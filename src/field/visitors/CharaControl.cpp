@@ -113,12 +113,14 @@ void CharaControl::SitOnGoods(Ref<Animator> goodsAnimator, bool isChange) {
 
 CharaControl::Actions CharaControl::GetActionList(ActionType type, int category,
                                                   int goodsID) const {
-    const auto group = FindMaster<CharacterActionMasterDataList>(parameter.Id);
-    if (!group) {
+    // Of several groups for one character, the last is the one that counts.
+    const std::vector<CharacterActionList> groups =
+        MasterRows<CharacterActionMasterDataList>(parameter.Id);
+    if (groups.empty()) {
         return {};
     }
     Actions found;
-    for (const CharacterActionMasterData& row : group->list) {
+    for (const CharacterActionMasterData& row : groups.back().list) {
         if (row.action_type == int(type) && row.category == category && row.goods_id == goodsID) {
             found.push_back(row);
         }
