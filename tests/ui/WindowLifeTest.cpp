@@ -122,6 +122,24 @@ TEST_F(WindowLife, AFadeCanLeaveTheScreenBlackAndAnErrorStillTakesTaps) {
     EXPECT_EQ(diary, "retry# ");
 }
 
+TEST_F(WindowLife, ANewerFadeSilencesTheOlderAndACoveredScreenIsBlackAtOnce) {
+    std::string ends;
+    const auto note = [&ends](const char* what) { return [&ends, what] { ends += what; }; };
+    // Each fade is a frame old when the next one comes.
+    windows->FadeIn(note("in "));
+    Step();
+    windows->FadeOut(note("out "));
+    Step();
+    windows->FadeIn(note("black "));
+    EXPECT_EQ(ends, "black ") << "the cover was shown, so nothing had to darken";
+    windows->FadeOut(note("clear "));
+    RunFor(3);
+
+    EXPECT_EQ(ends, "black clear ");
+    EXPECT_FALSE(windows->IsBlack());
+    EXPECT_FALSE(windows->IsInFade());
+}
+
 TEST_F(WindowLife, StandByWindowsComeBackLastFirstAndOnlyWhenAskedFor) {
     const auto ask = [&] { return windows->Open<TextWindow>(); };
     const Ref<TextWindow> first = ask();
