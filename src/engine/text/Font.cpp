@@ -150,10 +150,10 @@ Font::Glyph Font::Rasterize(char32_t character, int pixels, bool isBold, int out
         return {};
     }
     Glyph glyph = Store(bitmap);
-    // Both faces share the baseline; the main face's ascent is kept as the layout measures it.
-    const int faceAscent =
-        &face == &main ? int(std::ceil(ascent * float(pixels))) : TTF_FontAscent(face.drawing);
-    const int top = faceAscent + outline;
+    // Both faces stand on the pen's baseline, below their ascent and the outline.
+    const float ascentPerPixel =
+        &face == &main ? ascent : float(TTF_FontAscent(face.ruler)) / MEASURING_SIZE;
+    const int top = int(std::ceil(ascentPerPixel * float(facePixels))) + outline;
     glyph.box = {{-outline, top - bitmap.height}, {bitmap.width - outline, top}};
     return glyph;
 }

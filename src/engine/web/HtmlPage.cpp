@@ -38,7 +38,7 @@ constexpr const char* DEFAULT_STYLE = R"(
     ul, ol { padding-left: 1.6em; list-style-type: disc }
     ol { list-style-type: decimal }
     hr { margin: 0.6em 0; border-top: 2px solid gray }
-    a[href] { color: #2A6FB8; text-decoration: underline }
+    a[href] { color: #8A623F; text-decoration: underline }
 )";
 
 /// A page can ask for sizes whose sum no int holds.
