@@ -88,9 +88,11 @@ private:
 TEST_F(WebViewTest, WrapsJapaneseWithinItsMarginsAndFetchesPictures) {
     site["http://home/dot.png"] = Bitmap(40, 20, {}).ToPng();
     Open(
-        "<p>あいうえおかきくけこさし。すせ そたちつてとなに</p><script>x()</script><img "
-        "src='dot.png'>");
-    EXPECT_THAT(Lines(), ElementsAre("あいうえおかきくけこさ", "し。すせ", "そたちつてとなに"));
+        "<p>あいうえおかきくけこさし。すせ そたちつてとなに</p><p>あいうえおかきくけこさしゃ</p>"
+        "<script>x()</script><img src='dot.png'>");
+    // The game's own strict rules: neither a stop nor a small kana begins a line.
+    EXPECT_THAT(Lines(), ElementsAre("あいうえおかきくけこさ", "し。すせ そたちつてとな", "に",
+                                     "あいうえおかきくけこさ", "しゃ"));
     EXPECT_EQ(view->Owner().FindDescendant("Picture")->Size(), Vec2(40, 20));
     EXPECT_EQ(CenterOf(view->Owner()), Vec2(300, 717));
 }
