@@ -21,7 +21,8 @@ constexpr std::pair<std::string_view, std::string_view> NAMED_COLORS[] = {
     {"grey", "#808080"},
     {"clear", "#00000000"},
     // The game's palette. Text on the light colours is ink, or bark on cream, custard and white:
-    // both pass 4.5:1 there. Tomato, gold and sky are for pictures, large figures and text on ink.
+    // both pass 4.5:1 there, so bark also marks the words a text stresses. Tomato, gold and sky are
+    // for pictures, large figures and text on ink.
     {"ink", "#453628"},
     {"bark", "#8A623F"},
     {"caramel", "#C4915A"},
