@@ -58,6 +58,21 @@ protected:
     }
 };
 
+TEST_F(ShopTest, ARecipeRowsTextsShareTheNamesBaseline) {
+    const Ref<GameObject> window =
+        Build("use: ui/shop/ShopPurchaseWindowRecipe", windows->CanvasDic(UICanvas::Front));
+    const Ref<GameObject> row = window->FindDescendant("m_MaterialNode");
+    row->SetActive(true);
+    // With and without the line about videos below the name.
+    for (const bool hasVideoLine : {true, false}) {
+        row->FindDescendant("m_VideoAdRiceBallText")->SetActive(hasVideoLine);
+        Step();
+        const float name = row->FindDescendant("materialName")->WorldPosition().y;
+        EXPECT_FLOAT_EQ(row->FindDescendant("m_InfinityText")->WorldPosition().y, name)
+            << hasVideoLine;
+    }
+}
+
 TEST_F(ShopTest, AMaterialsCountStaysWithinEveryCap) {
     struct Case {
         int limit, held, stock, price, coins;
