@@ -172,11 +172,13 @@ void WindowBase::OnClose() {
     isInAni = isOpen = false;
     OnCloseAniEnd();
     parameter->OnCloseAniEnd();
-    if (!isDestroyOnClose) {
-        return baseUIManager->SetStandByWindow(Owner());
+    if (isDestroyOnClose) {
+        baseUIManager->OpenStanByWindow(false);
+        Owner().Destroy();
+    } else {
+        baseUIManager->SetStandByWindow(Owner());
     }
-    baseUIManager->OpenStanByWindow(false);
-    Owner().Destroy();
+    baseUIManager->OpenWaitingWindows();
 }
 
 void WindowBase::BlockInputForAnimation() {

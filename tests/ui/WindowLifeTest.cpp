@@ -156,6 +156,26 @@ TEST_F(WindowLife, ADialogsActionRunsOnceItHasGoneSoItMayOpenTheSameDialog) {
     EXPECT_EQ(chosen, "closed ok ");
 }
 
+TEST_F(WindowLife, NoticesInTurnWaitForTheOneInFrontAndShowOnceEach) {
+    std::string shown;
+    const auto notice = [&](const std::string& name) {
+        const auto p = std::make_shared<TextWindowPara>(TextWindowType::OK, name);
+        p->OnOpen = [&shown, name] { shown += name + " "; };
+        return p;
+    };
+    windows->Open<TextWindow>(notice("first"));
+    windows->OpenInTurn<TextWindow>(notice("second"));
+    windows->OpenInTurn<TextWindow>(notice("third"));
+    EXPECT_FALSE(windows->Open<TextWindow>(notice("dropped")));
+    EXPECT_EQ(shown, "first ");
+    for (const char* expected : {"first second ", "first second third ", "first second third "}) {
+        Step();
+        Press("BtnOK");
+        EXPECT_EQ(shown, expected);
+    }
+    EXPECT_FALSE(windows->GetWindow<TextWindow>());
+}
+
 TEST_F(WindowLife, OnlyErrorsOfOursShowTheirCode) {
     for (const auto& [code, isShown] :
          {std::pair{0, false}, {-1, true}, {99990, true}, {99991, false}}) {
