@@ -87,8 +87,8 @@ bool BaseUIManager::IsTaken(std::string_view name) const {
 
 Ref<WindowBase> BaseUIManager::Open(std::string_view name, std::shared_ptr<WindowParameter> p) {
     const Ref<WindowBase> window = IsTaken(name) ? nullptr : LoadWindow(name);
-    if (window) {
-        window->OpenWindow(std::move(p));
+    if (!window || !window->OpenWindow(std::move(p))) {
+        return {};
     }
     return window;
 }
