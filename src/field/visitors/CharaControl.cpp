@@ -265,12 +265,21 @@ void CharaControl::SetCallbackOnAniEnd(NoParameterDel callback) {
 
 Routine CharaControl::WaitForAniEnd(NoParameterDel callback) {
     co_await NextFrame();
+    // An animator that has gone will never end its state, and nobody is told.
+    if (!m_Animator) {
+        co_return;
+    }
     const std::string playing(m_Animator->CurrentState().name);
     co_await WaitUntil([&] {
+        if (!m_Animator) {
+            return true;
+        }
         const Animator::StateInfo now = m_Animator->CurrentState();
         return playing.empty() || now.name != playing || now.normalizedTime >= 1;
     });
-    callback();
+    if (m_Animator) {
+        callback();
+    }
 }
 
 Ref<GameObject> CharaControl::ShowEffect(const std::string& name) {
