@@ -99,6 +99,26 @@ TEST_F(ShopTest, WhatIsMissingIsPricedWithoutChangingTheShop) {
     EXPECT_FALSE(ShopCommonMethod::GetShortageMaterialList(TOAST));
 }
 
+TEST_F(ShopTest, AnAbsurdCountPricesWhatIsMissingAtTheNearestNumber) {
+    struct Case {
+        int needed, held, price, missing, cost;
+    };
+    const Case cases[] = {{1, INT_MIN, 30, INT_MAX, INT_MAX},
+                          {-1, INT_MIN, 1, INT_MAX, INT_MAX},
+                          {INT_MAX, -1, 2, INT_MAX, INT_MAX},
+                          {5, -5, INT_MIN, 10, 0}};
+    for (const Case& each : cases) {
+        Store(std::make_shared<RecipeMaterialMasterDataList>(
+            std::vector<RecipeMaterialMasterData>{{TOAST, 1, 0, BREAD, each.needed}}));
+        Hold(ObjKind::MATERIAL, BREAD, each.held);
+        Sell({Line(BREAD, each.price)});
+        const ShopLines shortage = ShopCommonMethod::GetShortageMaterialList(TOAST).value();
+        ASSERT_EQ(shortage.size(), 1u);
+        EXPECT_EQ(shortage[0]->obj_value, each.missing) << each.held;
+        EXPECT_EQ(shortage[0]->purchase_value, each.cost) << each.held;
+    }
+}
+
 TEST_F(ShopTest, ADishGoesOnWithoutItsEffect) {
     int calls = 0;
     ShopCommonMethod::ShowMakingDishAni(TOAST, [&] { ++calls; });
