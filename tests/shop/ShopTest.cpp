@@ -62,10 +62,10 @@ TEST_F(ShopTest, AMaterialsCountStaysWithinEveryCap) {
         int limit, held, stock, price, coins;
         const char* most;
     };
-    const Case cases[] = {{150, 0, 0, 1, 500, "99 can"},        {99, 94, 0, 10, 39, "3 can"},
-                          {99, 0, 3, 1, 500, "3 can"},          {99, 0, 0, 30, 29, "1 cannot"},
-                          {99, 120, 0, 30, 500, "0 can"},       {99, 0, 0, 0, 0, "99 can"},
-                          {99, 0, 0, INT_MAX, INT_MAX, "1 can"}};
+    const Case cases[] = {{150, 0, 0, 1, 500, "99 can"},         {99, 94, 0, 10, 39, "3 can"},
+                          {99, 0, 3, 1, 500, "3 can"},           {99, 0, 0, 30, 29, "1 cannot"},
+                          {99, 120, 0, 30, 500, "0 can"},        {99, 0, 0, 0, 0, "99 can"},
+                          {99, 0, 0, INT_MAX, INT_MAX, "1 can"}, {INT_MIN, 5, 0, 1, 500, "0 can"}};
     for (const Case& each : cases) {
         KnowBread(each.limit);
         Hold(ObjKind::MATERIAL, BREAD, each.held);
