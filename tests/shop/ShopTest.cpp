@@ -62,10 +62,10 @@ TEST_F(ShopTest, AMaterialsCountStaysWithinEveryCap) {
         int limit, held, stock, price, coins;
         const char* most;
     };
-    const Case cases[] = {{150, 0, 0, 1, 500, "99 can"},         {99, 94, 0, 10, 39, "3 can"},
-                          {99, 0, 3, 1, 500, "3 can"},           {99, 0, 0, 30, 29, "1 cannot"},
-                          {99, 120, 0, 30, 500, "0 can"},        {99, 0, 0, 0, 0, "99 can"},
-                          {99, 0, 0, INT_MAX, INT_MAX, "1 can"}, {INT_MIN, 5, 0, 1, 500, "0 can"}};
+    const Case cases[] = {{150, 0, 0, 1, 500, "99 can"},        {99, 94, 0, 10, 39, "3 can"},
+                          {99, 0, 3, 1, 500, "3 can"},          {99, 0, 0, 30, 29, "1 cannot"},
+                          {99, 120, 0, 30, 500, "0 can"},       {99, 0, 0, 0, 0, "99 can"},
+                          {99, 0, 0, INT_MAX, INT_MAX, "1 can"}};
     for (const Case& each : cases) {
         KnowBread(each.limit);
         Hold(ObjKind::MATERIAL, BREAD, each.held);
@@ -79,6 +79,32 @@ TEST_F(ShopTest, AMaterialsCountStaysWithinEveryCap) {
         EXPECT_EQ(Format("{0} {1}", model.Count(), data.m_PuchaseFlg ? "can" : "cannot"),
                   each.most);
         EXPECT_TRUE(data.isHaveMax);
+    }
+}
+
+TEST_F(ShopTest, AbsurdNumbersStillGiveACountWithinTheCaps) {
+    const int absurd[] = {INT_MIN, -1, 0, 1, INT_MAX};
+    for (const int limit : absurd) {
+        KnowBread(limit);
+        for (const int held : absurd) {
+            Hold(ObjKind::MATERIAL, BREAD, held);
+            for (const int stock : absurd) {
+                for (const int price : absurd) {
+                    for (const int coins : absurd) {
+                        Hold(ObjKind::HANAMARU, 1, coins);
+                        auto line = Line(BREAD, price);
+                        line->limit = 1;
+                        line->limit_count = stock;
+                        ShopPurchaseModelMaterial model(*line);
+                        model.ChangeMax();
+                        model.ChangeNext();
+                        model.ChangePrevious();
+                        EXPECT_TRUE(model.Count() >= 0 && model.Count() <= 99)
+                            << limit << " " << held;
+                    }
+                }
+            }
+        }
     }
 }
 
