@@ -98,6 +98,32 @@ TEST_F(ShopTest, AMaterialsCountStaysWithinEveryCap) {
     }
 }
 
+TEST_F(ShopTest, AbsurdNumbersStillGiveACountWithinTheCaps) {
+    const int absurd[] = {INT_MIN, -1, 0, 1, INT_MAX};
+    for (const int limit : absurd) {
+        KnowBread(limit);
+        for (const int held : absurd) {
+            Hold(ObjKind::MATERIAL, BREAD, held);
+            for (const int stock : absurd) {
+                for (const int price : absurd) {
+                    for (const int coins : absurd) {
+                        Hold(ObjKind::HANAMARU, 1, coins);
+                        auto line = Line(BREAD, price);
+                        line->limit = 1;
+                        line->limit_count = stock;
+                        ShopPurchaseModelMaterial model(*line);
+                        model.ChangeMax();
+                        model.ChangeNext();
+                        model.ChangePrevious();
+                        EXPECT_TRUE(model.Count() >= 0 && model.Count() <= 99)
+                            << limit << " " << held;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(ShopTest, WhatIsMissingIsPricedWithoutChangingTheShop) {
     Store(std::make_shared<RecipeMaterialMasterDataList>(
         std::vector<RecipeMaterialMasterData>{{TOAST, 1, 0, BREAD, 3}, {TOAST, 2, 0, PASTA, 2}}));
@@ -113,6 +139,26 @@ TEST_F(ShopTest, WhatIsMissingIsPricedWithoutChangingTheShop) {
 
     lines[1]->is_condition_enable = false;
     EXPECT_FALSE(ShopCommonMethod::GetShortageMaterialList(TOAST));
+}
+
+TEST_F(ShopTest, AnAbsurdCountPricesWhatIsMissingAtTheNearestNumber) {
+    struct Case {
+        int needed, held, price, missing, cost;
+    };
+    const Case cases[] = {{1, INT_MIN, 30, INT_MAX, INT_MAX},
+                          {-1, INT_MIN, 1, INT_MAX, INT_MAX},
+                          {INT_MAX, -1, 2, INT_MAX, INT_MAX},
+                          {5, -5, INT_MIN, 10, 0}};
+    for (const Case& each : cases) {
+        Store(std::make_shared<RecipeMaterialMasterDataList>(
+            std::vector<RecipeMaterialMasterData>{{TOAST, 1, 0, BREAD, each.needed}}));
+        Hold(ObjKind::MATERIAL, BREAD, each.held);
+        Sell({Line(BREAD, each.price)});
+        const ShopLines shortage = ShopCommonMethod::GetShortageMaterialList(TOAST).value();
+        ASSERT_EQ(shortage.size(), 1u);
+        EXPECT_EQ(shortage[0]->obj_value, each.missing) << each.held;
+        EXPECT_EQ(shortage[0]->purchase_value, each.cost) << each.held;
+    }
 }
 
 TEST_F(ShopTest, ADishGoesOnWithoutItsEffect) {
