@@ -37,12 +37,13 @@ Ports Ports::Headless(Vec2 screenSize) {
 
 /// Each may use those before it; the world, which holds the game, goes first at the end.
 struct Engine::Subsystems {
-    explicit Subsystems(const ApplicationInfo& info)
+    Subsystems(const ApplicationInfo& info, const Display& display)
         : application(info),
           preferences(info.settingsFolder),
           resources(info.dataFolder),
           bundles(info.cacheFolder + "/bundles"),
-          font(info.dataFolder + "/font.ttf", info.dataFolder + "/latin.ttf") {}
+          font(info.dataFolder + "/font.ttf", info.dataFolder + "/latin.ttf",
+               display.KeepsTextures()) {}
 
     Application application;
     Time time;
@@ -59,7 +60,8 @@ struct Engine::Subsystems {
 };
 
 Engine::Engine(ApplicationInfo info, Ports ports, std::uint64_t seed)
-    : ports(std::move(ports)), subsystems(std::make_unique<Subsystems>(info)) {
+    : ports(std::move(ports)),
+      subsystems(std::make_unique<Subsystems>(info, *this->ports.display)) {
     Random::Seed(seed);
 }
 

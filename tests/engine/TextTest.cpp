@@ -1,5 +1,7 @@
 #include <cmath>
+#include <map>
 
+#include "engine/graphics/DrawList.h"
 #include "engine/text/Font.h"
 #include "engine/text/Strings.h"
 #include "engine/widgets/Label.h"
@@ -85,6 +87,51 @@ TEST_F(Text, MalformedTagsAndBytesShowAsTheyAre) {
     EXPECT_EQ(RichText::Strip(RichText::Escape("<size=99><lt>")), "<size=99><lt>");
     Build("{Canvas: {}, Label: {text: \"😀\\0\\t\"}}");
     Step();
+}
+
+/// Keeps the pages of glyphs it is given, as a display with textures of its own does.
+class KeepingDisplay final : public HeadlessDisplay {
+public:
+    using HeadlessDisplay::HeadlessDisplay;
+
+    bool KeepsTextures() const override { return true; }
+    void Present(const DrawList& list) override {
+        for (const DrawList::Batch& batch : list.Batches()) {
+            if (batch.texture && !batch.texture->IsPackaged()) {
+                auto [page, isNew] = pages.try_emplace(batch.texture);
+                if (isNew) {
+                    const auto [width, height] = batch.texture->Size();
+                    page->second = Bitmap(width, height, batch.texture->Clear());
+                }
+                for (const Texture::Patch& patch : batch.texture->TakePatches()) {
+                    page->second.Paste(patch.pixels, patch.left, patch.top);
+                }
+            }
+        }
+    }
+
+    std::map<Texture*, Bitmap> pages;
+};
+
+TEST_F(Text, APageOfGlyphsThatTheDisplayKeepsHasNoCopyButCanBeDrawnAgainWhole) {
+    KeepingDisplay* display = nullptr;
+    Restart([&](Ports& ports) {
+        ports.display = std::make_unique<KeepingDisplay>(ports.display->Size());
+        display = static_cast<KeepingDisplay*>(ports.display.get());
+    });
+    const Ref<Label> label =
+        Build("{Canvas: {}, Label: {size: 40, text: あいう}}")->GetComponent<Label>();
+    Step();
+    ASSERT_EQ(display->pages.size(), 1u);
+    auto& [page, shown] = *display->pages.begin();
+    const Bitmap first = shown;
+    // Glyphs drawn later reach the display too, once.
+    label->text = "あいうえおabc";
+    Step(2);
+    EXPECT_NE(shown.pixels, first.pixels);
+    EXPECT_TRUE(page->TakePatches().empty());
+    EXPECT_FALSE(page->HoldsPixels());
+    EXPECT_EQ(page->Pixels().pixels, shown.pixels);
 }
 
 TEST(Format, FillsHolesButNeverThoseOfItsArguments) {

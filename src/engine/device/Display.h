@@ -23,6 +23,8 @@ public:
     /// Sleeps until there may be something to poll, or for that long.
     virtual void WaitForInput(double seconds) = 0;
     virtual void Present(const DrawList& list) = 0;
+    /// Whether it keeps what it is given of a painted texture, which then need not keep a copy.
+    virtual bool KeepsTextures() const { return false; }
     /// Calls up the keyboard or input method for a field in that screen area, or sends it away.
     virtual void SetTextInputArea(std::optional<Rect> area) = 0;
 };

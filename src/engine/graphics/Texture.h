@@ -1,56 +1,63 @@
 #pragma once
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/graphics/Bitmap.h"
 
 namespace Ovlo {
 
-/// Pixels to draw with. A packaged texture stays in its package until a display needs it; a painted
-/// one (a page of glyphs) is a bitmap that may change.
+/// Pixels to draw with. A packaged texture stays in its package until a display needs it. A painted
+/// one (a page of glyphs) grows patch by patch. It keeps them all in one bitmap, unless a display
+/// keeps the page: then it holds only the patches that the display has not taken yet.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
-    /// From `top` up to but excluding `bottom`.
-    struct Rows {
+    struct Patch {
+        Bitmap pixels;
+        int left = 0;
         int top = 0;
-        int bottom = 0;
     };
 
     Texture(std::function<std::string()> readPng, float density)
         : readPng(std::move(readPng)), density(density) {}
-    explicit Texture(Bitmap pixels) : bitmap(std::move(pixels)), painted{0, bitmap.height} {}
+    /// Painted once, and kept.
+    explicit Texture(Bitmap pixels);
+    /// A painted page, all `clear` to begin with. `redraw` paints it again whole, for whatever
+    /// asks for the pixels of a page that a display keeps.
+    Texture(Bitmap::Size size, Bitmap::Pixel clear, std::function<Bitmap()> redraw,
+            bool isShownByDisplay);
 
     bool IsPackaged() const { return bool(readPng); }
     /// Pixels for each reference unit.
     float Density() const { return density; }
+    /// Of a painted texture.
+    Bitmap::Size Size() const { return size; }
+    Bitmap::Pixel Clear() const { return clear; }
+    /// Whether a whole copy of the pixels is in memory.
+    bool HoldsPixels() const { return !bitmap.pixels.empty(); }
 
     /// A damaged picture gives one clear pixel.
     Bitmap Decode() const { return Bitmap::FromPng(readPng()).value_or(Bitmap(1, 1, {})); }
-    /// Decodes if need be, and keeps the result.
-    const Bitmap& Pixels() {
-        if (IsPackaged() && bitmap.pixels.empty()) {
-            bitmap = Decode();
-        }
-        return bitmap;
-    }
+    /// Decodes or paints if need be, and keeps the result.
+    const Bitmap& Pixels();
 
-    void Paint(const Bitmap& patch, int left, int top) {
-        bitmap.Paste(patch, left, top);
-        painted = {painted.bottom > 0 ? std::min(painted.top, top) : top,
-                   std::max(painted.bottom, top + patch.height)};
-    }
-    /// The rows that have changed since the last call.
-    Rows TakePaintedRows() { return std::exchange(painted, {}); }
+    void Paint(Bitmap patch, int left, int top);
+    /// For a display, which keeps the page from then on: what has been painted since it last
+    /// asked, the first time all of it.
+    std::vector<Patch> TakePatches();
 
 private:
     std::function<std::string()> readPng;
     float density = 1;
+    Bitmap::Size size;
+    Bitmap::Pixel clear;
+    std::function<Bitmap()> redraw;
     Bitmap bitmap;
-    Rows painted;
+    std::vector<Patch> patches;
+    bool isShown = false;
 };
 
 }  // namespace Ovlo

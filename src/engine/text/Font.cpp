@@ -31,7 +31,7 @@ bool IsLatin(char32_t character) {
 }
 
 /// White, so that a tint gives any colour.
-Bitmap Render(TTF_Font* face, char32_t character) {
+Bitmap RenderWhite(TTF_Font* face, char32_t character) {
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255}), &SDL_FreeSurface);
     Bitmap bitmap(surface ? surface->w : 0, surface ? surface->h : 0, CLEAR_WHITE);
@@ -83,8 +83,8 @@ void Font::Face::SetStyle(int pixels, bool isBold, int outline) {
     }
 }
 
-Font::Font(const std::string& path, const std::string& latinPath)
-    : main(path, 1), latin(latinPath, LATIN_SCALE) {
+Font::Font(const std::string& path, const std::string& latinPath, bool isShownByDisplay)
+    : main(path, 1), latin(latinPath, LATIN_SCALE), isShownByDisplay(isShownByDisplay) {
     ascent = float(TTF_FontAscent(main.drawing)) / float(TTF_FontHeight(main.drawing));
 }
 
@@ -132,7 +132,7 @@ const Font::Glyph& Font::FindGlyph(char32_t character, int pixels, bool isBold, 
     const auto [entry, isNew] = glyphs.try_emplace(key);
     if (isNew) {
         entry->second =
-            Rasterize(Has(character) ? character : MISSING_MARK, pixels, isBold, outline);
+            Rasterize({Has(character) ? character : MISSING_MARK, pixels, isBold, outline});
     }
     return entry->second;
 }
@@ -141,39 +141,58 @@ Font::Face& Font::FaceOf(char32_t character) {
     return IsLatin(character) && latin.Has(character) ? latin : main;
 }
 
-Font::Glyph Font::Rasterize(char32_t character, int pixels, bool isBold, int outline) {
-    Face& face = FaceOf(character);
-    const int facePixels = int(float(pixels) * face.scale + 0.5f);
-    face.SetStyle(facePixels, isBold, outline);
-    const Bitmap bitmap = Render(face.drawing, character);
+Bitmap Font::Render(const Style& style) {
+    Face& face = FaceOf(style.shown);
+    face.SetStyle(int(float(style.pixels) * face.scale + 0.5f), style.isBold, style.outline);
+    return RenderWhite(face.drawing, style.shown);
+}
+
+Font::Glyph Font::Rasterize(const Style& style) {
+    Bitmap bitmap = Render(style);
     if (std::ranges::none_of(bitmap.pixels, &Bitmap::Pixel::a)) {
         return {};
     }
-    Glyph glyph = Store(bitmap);
+    const Face& face = FaceOf(style.shown);
+    const int facePixels = int(float(style.pixels) * face.scale + 0.5f);
     // Both faces stand on the pen's baseline, below their ascent and the outline.
     const float ascentPerPixel =
         &face == &main ? ascent : float(TTF_FontAscent(face.ruler)) / MEASURING_SIZE;
-    const int top = int(std::ceil(ascentPerPixel * float(facePixels))) + outline;
-    glyph.box = {{-outline, top - bitmap.height}, {bitmap.width - outline, top}};
+    const int top = int(std::ceil(ascentPerPixel * float(facePixels))) + style.outline;
+    const Rect box{{-style.outline, top - bitmap.height}, {bitmap.width - style.outline, top}};
+    Glyph glyph = Store(std::move(bitmap), style);
+    glyph.box = box;
     return glyph;
 }
 
-Font::Glyph Font::Store(const Bitmap& bitmap) {
+Font::Glyph Font::Store(Bitmap bitmap, const Style& style) {
     if (cursorX + bitmap.width + GAP > PAGE_WIDTH) {
         cursorX = 0;
         cursorY = rowBottom;
     }
     if (pages.empty() || cursorY + bitmap.height + GAP > PAGE_HEIGHT) {
-        pages.push_back(std::make_shared<Texture>(Bitmap(PAGE_WIDTH, PAGE_HEIGHT, CLEAR_WHITE)));
+        const auto redraw = [this, page = pages.size()] { return Redraw(*pages[page]); };
+        pages.push_back(std::make_shared<Texture>(Bitmap::Size{PAGE_WIDTH, PAGE_HEIGHT},
+                                                  CLEAR_WHITE, redraw, isShownByDisplay));
         cursorX = cursorY = rowBottom = 0;
     }
     const Vec2 corner(cursorX + GAP, cursorY + GAP);
-    pages.back()->Paint(bitmap, cursorX + GAP, cursorY + GAP);
+    const Vec2 far = corner + Vec2(bitmap.width, bitmap.height);
+    placed.push_back({pages.back().get(), int(corner.x), int(corner.y), style});
     cursorX += bitmap.width + GAP;
     rowBottom = std::max(rowBottom, cursorY + bitmap.height + GAP);
-    const Vec2 far = corner + Vec2(bitmap.width, bitmap.height);
+    pages.back()->Paint(std::move(bitmap), int(corner.x), int(corner.y));
     const Vec2 page(PAGE_WIDTH, PAGE_HEIGHT);
     return {pages.back().get(), {corner / page, far / page}, {}};
+}
+
+Bitmap Font::Redraw(const Texture& page) {
+    Bitmap whole(PAGE_WIDTH, PAGE_HEIGHT, CLEAR_WHITE);
+    for (const Placed& glyph : placed) {
+        if (glyph.page == &page) {
+            whole.Paste(Render(glyph.style), glyph.left, glyph.top);
+        }
+    }
+    return whole;
 }
 
 }  // namespace Ovlo

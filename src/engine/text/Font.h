@@ -32,8 +32,9 @@ struct GlyphStyle {
 /// character that neither face has shows as a box.
 class Font : public Service<Font> {
 public:
-    /// Throws when a file is no font.
-    Font(const std::string& path, const std::string& latinPath);
+    /// Throws when a file is no font. With `isShownByDisplay` the pages keep no copy of what they
+    /// hand the display.
+    Font(const std::string& path, const std::string& latinPath, bool isShownByDisplay = false);
     ~Font();
 
     bool Has(char32_t character) const;
@@ -73,17 +74,38 @@ private:
         std::tuple<int, bool, int> currentStyle;
     };
 
+    /// How a glyph is rasterised.
+    struct Style {
+        /// The character, or the mark that stands for it.
+        char32_t shown = 0;
+        int pixels = 0;
+        bool isBold = false;
+        int outline = 0;
+    };
+
+    /// Where a glyph lies in its page, to draw it again there.
+    struct Placed {
+        const Texture* page = nullptr;
+        int left = 0;
+        int top = 0;
+        Style style;
+    };
+
     Face& FaceOf(char32_t character);
     const Glyph& FindGlyph(char32_t character, int pixels, bool isBold, int outline);
-    Glyph Rasterize(char32_t character, int pixels, bool isBold, int outline);
-    Glyph Store(const Bitmap& bitmap);
+    Bitmap Render(const Style& style);
+    Glyph Rasterize(const Style& style);
+    Glyph Store(Bitmap bitmap, const Style& style);
+    Bitmap Redraw(const Texture& page);
 
     Face main;
     Face latin;
     float ascent = 0;
+    bool isShownByDisplay = false;
     std::unordered_map<char32_t, float> advances;
     std::unordered_map<std::uint64_t, Glyph> glyphs;
     std::vector<std::shared_ptr<Texture>> pages;
+    std::vector<Placed> placed;
     /// Where the next glyph goes in the last page, and where its row ends.
     int cursorX = 0;
     int cursorY = 0;

@@ -20,6 +20,7 @@ constexpr float REFERENCE_HEIGHT = 1334;
 /// A picture may be shown this much larger than its pixels before it looks soft.
 constexpr float TOLERATED_ZOOM = 1.1f;
 constexpr int MOST_HALVINGS = 2;
+constexpr int CLEARING_ROWS = 64;
 
 constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
     {SDLK_ESCAPE, Key::Escape},       {SDLK_AC_BACK, Key::Escape},
@@ -190,27 +191,45 @@ SDL_Texture* SdlDisplay::Uploaded(const DrawList::Batch& batch) {
     }
     Upload& upload = uploads[texture->weak_from_this()];
     if (!texture->IsPackaged()) {
-        Fill(upload, texture->Pixels(), texture->TakePaintedRows());
+        Paint(upload, *texture);
     } else if (!upload.texture || HalvingsFor(batch) < upload.halvings) {
         upload = {nullptr, HalvingsFor(batch)};
         Bitmap bitmap = texture->Decode();
         for (int i = 0; i < upload.halvings && std::min(bitmap.width, bitmap.height) > 1; ++i) {
             bitmap = bitmap.Halved();
         }
-        Fill(upload, bitmap, {0, bitmap.height});
+        Create(upload, {bitmap.width, bitmap.height});
+        Fill(upload, bitmap, 0, 0);
     }
     return upload.texture.get();
 }
 
-void SdlDisplay::Fill(Upload& upload, const Bitmap& bitmap, Texture::Rows rows) {
+void SdlDisplay::Create(Upload& upload, Bitmap::Size size) {
+    upload.texture = {SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                        SDL_TEXTUREACCESS_STATIC, size.width, size.height),
+                      &SDL_DestroyTexture};
+    SDL_SetTextureBlendMode(upload.texture.get(), SDL_BLENDMODE_BLEND);
+}
+
+// The page is cleared in bands, so that its whole is never in memory beside the texture.
+void SdlDisplay::Paint(Upload& upload, Texture& texture) {
     if (!upload.texture) {
-        upload.texture = {SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32,
-                                            SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height),
-                          &SDL_DestroyTexture};
-        SDL_SetTextureBlendMode(upload.texture.get(), SDL_BLENDMODE_BLEND);
+        const Bitmap::Size size = texture.Size();
+        Create(upload, size);
+        const Bitmap band(size.width, std::min(size.height, CLEARING_ROWS), texture.Clear());
+        for (int top = 0; top < size.height; top += band.height) {
+            Fill(upload, band, 0, top, std::min(band.height, size.height - top));
+        }
     }
-    if (const SDL_Rect band{0, rows.top, bitmap.width, rows.bottom - rows.top}; band.h > 0) {
-        SDL_UpdateTexture(upload.texture.get(), &band, &bitmap.At(0, rows.top), bitmap.width * 4);
+    for (const Texture::Patch& patch : texture.TakePatches()) {
+        Fill(upload, patch.pixels, patch.left, patch.top);
+    }
+}
+
+void SdlDisplay::Fill(const Upload& upload, const Bitmap& bitmap, int left, int top, int rows) {
+    const SDL_Rect area{left, top, bitmap.width, rows < 0 ? bitmap.height : rows};
+    if (area.w > 0 && area.h > 0) {
+        SDL_UpdateTexture(upload.texture.get(), &area, bitmap.pixels.data(), bitmap.width * 4);
     }
 }
 

@@ -28,6 +28,7 @@ public:
     void Poll(Input& input) override;
     void WaitForInput(double seconds) override;
     void Present(const DrawList& list) override;
+    bool KeepsTextures() const override { return true; }
     void SetTextInputArea(std::optional<Rect> area) override;
 
 private:
@@ -51,7 +52,10 @@ private:
 
     SDL_Texture* Uploaded(const DrawList::Batch& batch);
     int HalvingsFor(const DrawList::Batch& batch) const;
-    void Fill(Upload& upload, const Bitmap& bitmap, Texture::Rows rows);
+    void Create(Upload& upload, Bitmap::Size size);
+    void Paint(Upload& upload, Texture& texture);
+    /// The bitmap's first `rows`, or all of it, at that place in the texture.
+    void Fill(const Upload& upload, const Bitmap& bitmap, int left, int top, int rows = -1);
 
     Video video;
     Vec2 size;
