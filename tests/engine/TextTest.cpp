@@ -1,5 +1,8 @@
 #include <cmath>
 #include <map>
+#include <vector>
+
+#include <glm/common.hpp>
 
 #include "engine/graphics/DrawList.h"
 #include "engine/text/Font.h"
@@ -89,31 +92,62 @@ TEST_F(Text, MalformedTagsAndBytesShowAsTheyAre) {
     Step();
 }
 
-/// Keeps the pages of glyphs it is given, as a display with textures of its own does.
+/// Keeps the pages of glyphs it is given, as a display with textures of its own does: a new texture
+/// holds whatever its memory held before.
 class KeepingDisplay final : public HeadlessDisplay {
 public:
+    struct Page {
+        Bitmap pixels;
+        /// Each texel that a glyph drawn from it samples, or its smoothed edge does.
+        std::vector<bool> isSampled;
+    };
+
     using HeadlessDisplay::HeadlessDisplay;
 
     bool KeepsTextures() const override { return true; }
     void Present(const DrawList& list) override {
         for (const DrawList::Batch& batch : list.Batches()) {
             if (batch.texture && !batch.texture->IsPackaged()) {
-                auto [page, isNew] = pages.try_emplace(batch.texture);
-                if (isNew) {
-                    const auto [width, height] = batch.texture->Size();
-                    page->second = Bitmap(width, height, batch.texture->Clear());
-                }
-                for (const Texture::Patch& patch : batch.texture->TakePatches()) {
-                    page->second.Paste(patch.pixels, patch.left, patch.top);
-                }
+                Keep(list, batch);
             }
         }
     }
 
-    std::map<Texture*, Bitmap> pages;
+    std::map<Texture*, Page> pages;
+
+private:
+    void Keep(const DrawList& list, const DrawList::Batch& batch) {
+        const auto [width, height] = batch.texture->Size();
+        auto [entry, isNew] = pages.try_emplace(batch.texture);
+        Page& page = entry->second;
+        if (isNew) {
+            page = {Bitmap(width, height, {255, 0, 255, 255}),
+                    std::vector<bool>(std::size_t(width) * height)};
+        }
+        for (const Texture::Patch& patch : batch.texture->TakePatches()) {
+            page.pixels.Paste(patch.pixels, patch.left, patch.top);
+        }
+        // A glyph is a quad of two triangles, whose corners span its rectangle.
+        for (int i = batch.firstIndex; i + 5 < batch.firstIndex + batch.indexCount; i += 6) {
+            Vec2 low(1), high(0);
+            for (int corner = 0; corner < 6; ++corner) {
+                const Vec2 uv = list.Vertices()[list.Indices()[i + corner]].uv;
+                low = glm::min(low, uv);
+                high = glm::max(high, uv);
+            }
+            const Vec2 size(width, height);
+            low = glm::round(low * size) - 1.f;
+            high = glm::round(high * size);
+            for (int y = int(low.y); y <= int(high.y); ++y) {
+                for (int x = int(low.x); x <= int(high.x); ++x) {
+                    page.isSampled.at(std::size_t(y) * width + x) = true;
+                }
+            }
+        }
+    }
 };
 
-TEST_F(Text, APageOfGlyphsThatTheDisplayKeepsHasNoCopyButCanBeDrawnAgainWhole) {
+TEST_F(Text, PagesOfGlyphsThatTheDisplayKeepsHaveNoCopyButCanBeDrawnAgainWhole) {
     KeepingDisplay* display = nullptr;
     Restart([&](Ports& ports) {
         ports.display = std::make_unique<KeepingDisplay>(ports.display->Size());
@@ -123,15 +157,28 @@ TEST_F(Text, APageOfGlyphsThatTheDisplayKeepsHasNoCopyButCanBeDrawnAgainWhole) {
         Build("{Canvas: {}, Label: {size: 40, text: あいう}}")->GetComponent<Label>();
     Step();
     ASSERT_EQ(display->pages.size(), 1u);
-    auto& [page, shown] = *display->pages.begin();
-    const Bitmap first = shown;
-    // Glyphs drawn later reach the display too, once.
+    const Bitmap first = display->pages.begin()->second.pixels;
+    // Glyphs drawn later reach the display too, once; many large ones fill further pages.
     label->text = "あいうえおabc";
     Step(2);
-    EXPECT_NE(shown.pixels, first.pixels);
-    EXPECT_TRUE(page->TakePatches().empty());
-    EXPECT_FALSE(page->HoldsPixels());
-    EXPECT_EQ(page->Pixels().pixels, shown.pixels);
+    EXPECT_NE(display->pages.begin()->second.pixels.pixels, first.pixels);
+    label->text = "春夏秋冬朝昼夜空海山川森林花草木月星雲雨雪風光音色形心手足目耳口鼻頭顔";
+    label->size = 120;
+    Step(2);
+    EXPECT_GE(display->pages.size(), 3u);
+    for (auto& [page, shown] : display->pages) {
+        EXPECT_TRUE(page->TakePatches().empty());
+        EXPECT_FALSE(page->HoldsPixels());
+        const Bitmap& whole = page->Pixels();
+        int sampled = 0;
+        for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+            if (shown.isSampled[i]) {
+                ASSERT_EQ(shown.pixels.pixels[i], whole.pixels[i]) << "texel " << i;
+                ++sampled;
+            }
+        }
+        EXPECT_GT(sampled, 8 * 30 * 30);
+    }
 }
 
 TEST(Format, FillsHolesButNeverThoseOfItsArguments) {

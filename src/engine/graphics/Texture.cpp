@@ -6,9 +6,8 @@ namespace Ovlo {
 
 Texture::Texture(Bitmap pixels) : size{pixels.width, pixels.height}, bitmap(std::move(pixels)) {}
 
-Texture::Texture(Bitmap::Size size, Bitmap::Pixel clear, std::function<Bitmap()> redraw,
-                 bool isShownByDisplay)
-    : size(size), clear(clear), redraw(std::move(redraw)), isShown(isShownByDisplay) {}
+Texture::Texture(Bitmap::Size size, std::function<Bitmap()> redraw, bool isShownByDisplay)
+    : size(size), redraw(std::move(redraw)), isShown(isShownByDisplay) {}
 
 const Bitmap& Texture::Pixels() {
     if (HoldsPixels()) {
@@ -16,29 +15,26 @@ const Bitmap& Texture::Pixels() {
     }
     if (IsPackaged()) {
         bitmap = Decode();
-    } else if (isShown && redraw) {
+    } else if (redraw) {
         bitmap = redraw();
-    } else {
-        bitmap = Bitmap(size.width, size.height, clear);
     }
     return bitmap;
 }
 
+// Until something asks for the pixels, or a display keeps them, a patch goes nowhere: the page
+// can be drawn again whole.
 void Texture::Paint(Bitmap patch, int left, int top) {
-    if (isShown) {
-        if (HoldsPixels()) {
-            bitmap.Paste(patch, left, top);
-        }
-        patches.push_back({std::move(patch), left, top});
-    } else {
-        Pixels();
+    if (HoldsPixels()) {
         bitmap.Paste(patch, left, top);
+    }
+    if (isShown) {
+        patches.push_back({std::move(patch), left, top});
     }
 }
 
 std::vector<Texture::Patch> Texture::TakePatches() {
-    if (!std::exchange(isShown, true)) {
-        return {{Pixels(), 0, 0}};
+    if (!std::exchange(isShown, true) && HoldsPixels()) {
+        return {{bitmap, 0, 0}};
     }
     return std::exchange(patches, {});
 }

@@ -11,8 +11,9 @@
 namespace Ovlo {
 
 /// Pixels to draw with. A packaged texture stays in its package until a display needs it. A painted
-/// one (a page of glyphs) grows patch by patch. It keeps them all in one bitmap, unless a display
-/// keeps the page: then it holds only the patches that the display has not taken yet.
+/// one (a page of glyphs) grows patch by patch, and can be painted again whole. It keeps a bitmap
+/// only once something has asked for its pixels; a display that keeps the page is handed the
+/// patches instead.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     struct Patch {
@@ -25,17 +26,14 @@ public:
         : readPng(std::move(readPng)), density(density) {}
     /// Painted once, and kept.
     explicit Texture(Bitmap pixels);
-    /// A painted page, all `clear` to begin with. `redraw` paints it again whole, for whatever
-    /// asks for the pixels of a page that a display keeps.
-    Texture(Bitmap::Size size, Bitmap::Pixel clear, std::function<Bitmap()> redraw,
-            bool isShownByDisplay);
+    /// A painted page, which `redraw` paints whole with all of its patches.
+    Texture(Bitmap::Size size, std::function<Bitmap()> redraw, bool isShownByDisplay);
 
     bool IsPackaged() const { return bool(readPng); }
     /// Pixels for each reference unit.
     float Density() const { return density; }
     /// Of a painted texture.
     Bitmap::Size Size() const { return size; }
-    Bitmap::Pixel Clear() const { return clear; }
     /// Whether a whole copy of the pixels is in memory.
     bool HoldsPixels() const { return !bitmap.pixels.empty(); }
 
@@ -46,14 +44,13 @@ public:
 
     void Paint(Bitmap patch, int left, int top);
     /// For a display, which keeps the page from then on: what has been painted since it last
-    /// asked, the first time all of it.
+    /// asked. The parts of the page that no patch covers are never drawn with.
     std::vector<Patch> TakePatches();
 
 private:
     std::function<std::string()> readPng;
     float density = 1;
     Bitmap::Size size;
-    Bitmap::Pixel clear;
     std::function<Bitmap()> redraw;
     Bitmap bitmap;
     std::vector<Patch> patches;

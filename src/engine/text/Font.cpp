@@ -15,12 +15,17 @@ namespace Ovlo {
 namespace {
 
 constexpr int PAGE_WIDTH = 1024;
+/// The title's texts fill a seventh of the tallest page; a longer game makes more, taller pages.
+constexpr int FIRST_PAGE_HEIGHT = 128;
 constexpr int PAGE_HEIGHT = 768;
 constexpr int GAP = 2;
 constexpr int MEASURING_SIZE = 256;
 constexpr int LARGEST_GLYPH = 300;
 constexpr char32_t MISSING_MARK = U'□';
 constexpr Bitmap::Pixel CLEAR_WHITE{255, 255, 255, 0};
+/// A glyph's patch has a clear frame this wide, the texels that its smoothed edge samples too; no
+/// other part of a page is ever cleared.
+constexpr int FRAME = 1;
 /// The Latin face is drawn a little larger, so that its x-height and strokes meet the kana's.
 constexpr float LATIN_SCALE = 1.04f;
 
@@ -30,16 +35,19 @@ bool IsLatin(char32_t character) {
     return character > U' ' && character < 0x7F;
 }
 
-/// White, so that a tint gives any colour.
+/// White, so that a tint gives any colour, in its frame.
 Bitmap RenderWhite(TTF_Font* face, char32_t character) {
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255}), &SDL_FreeSurface);
-    Bitmap bitmap(surface ? surface->w : 0, surface ? surface->h : 0, CLEAR_WHITE);
-    for (int y = 0; y < bitmap.height; ++y) {
+    if (!surface) {
+        return {};
+    }
+    Bitmap bitmap(surface->w + 2 * FRAME, surface->h + 2 * FRAME, CLEAR_WHITE);
+    for (int y = 0; y < surface->h; ++y) {
         const auto* row =
             static_cast<const std::uint32_t*>(surface->pixels) + y * surface->pitch / 4;
-        for (int x = 0; x < bitmap.width; ++x) {
-            bitmap.At(x, y).a = std::uint8_t(row[x] >> surface->format->Ashift);
+        for (int x = 0; x < surface->w; ++x) {
+            bitmap.At(x + FRAME, y + FRAME).a = std::uint8_t(row[x] >> surface->format->Ashift);
         }
     }
     return bitmap;
@@ -158,35 +166,46 @@ Font::Glyph Font::Rasterize(const Style& style) {
     const float ascentPerPixel =
         &face == &main ? ascent : float(TTF_FontAscent(face.ruler)) / MEASURING_SIZE;
     const int top = int(std::ceil(ascentPerPixel * float(facePixels))) + style.outline;
-    const Rect box{{-style.outline, top - bitmap.height}, {bitmap.width - style.outline, top}};
+    const int width = bitmap.width - 2 * FRAME;
+    const int height = bitmap.height - 2 * FRAME;
+    const Rect box{{-style.outline, top - height}, {width - style.outline, top}};
     Glyph glyph = Store(std::move(bitmap), style);
     glyph.box = box;
     return glyph;
 }
 
-Font::Glyph Font::Store(Bitmap bitmap, const Style& style) {
-    if (cursorX + bitmap.width + GAP > PAGE_WIDTH) {
+/// The glyph goes where the cursor is, at a gap from its neighbours that holds their frames.
+Font::Glyph Font::Store(Bitmap framed, const Style& style) {
+    const int width = framed.width - 2 * FRAME;
+    const int height = framed.height - 2 * FRAME;
+    if (cursorX + GAP + width + FRAME > PAGE_WIDTH) {
         cursorX = 0;
         cursorY = rowBottom;
     }
-    if (pages.empty() || cursorY + bitmap.height + GAP > PAGE_HEIGHT) {
+    if (pages.empty() || cursorY + GAP + height + FRAME > pages.back()->Size().height) {
+        const int pageHeight = pages.empty()
+                                   ? FIRST_PAGE_HEIGHT
+                                   : std::min(pages.back()->Size().height * 2, PAGE_HEIGHT);
         const auto redraw = [this, page = pages.size()] { return Redraw(*pages[page]); };
-        pages.push_back(std::make_shared<Texture>(Bitmap::Size{PAGE_WIDTH, PAGE_HEIGHT},
-                                                  CLEAR_WHITE, redraw, isShownByDisplay));
+        pages.push_back(std::make_shared<Texture>(
+            Bitmap::Size{PAGE_WIDTH, std::max(pageHeight, GAP + height + FRAME)}, redraw,
+            isShownByDisplay));
         cursorX = cursorY = rowBottom = 0;
     }
     const Vec2 corner(cursorX + GAP, cursorY + GAP);
-    const Vec2 far = corner + Vec2(bitmap.width, bitmap.height);
-    placed.push_back({pages.back().get(), int(corner.x), int(corner.y), style});
-    cursorX += bitmap.width + GAP;
-    rowBottom = std::max(rowBottom, cursorY + bitmap.height + GAP);
-    pages.back()->Paint(std::move(bitmap), int(corner.x), int(corner.y));
-    const Vec2 page(PAGE_WIDTH, PAGE_HEIGHT);
+    const Vec2 far = corner + Vec2(width, height);
+    const int left = cursorX + GAP - FRAME;
+    const int top = cursorY + GAP - FRAME;
+    placed.push_back({pages.back().get(), left, top, style});
+    cursorX += width + GAP;
+    rowBottom = std::max(rowBottom, cursorY + height + GAP);
+    pages.back()->Paint(std::move(framed), left, top);
+    const Vec2 page(PAGE_WIDTH, pages.back()->Size().height);
     return {pages.back().get(), {corner / page, far / page}, {}};
 }
 
 Bitmap Font::Redraw(const Texture& page) {
-    Bitmap whole(PAGE_WIDTH, PAGE_HEIGHT, CLEAR_WHITE);
+    Bitmap whole(PAGE_WIDTH, page.Size().height, CLEAR_WHITE);
     for (const Placed& glyph : placed) {
         if (glyph.page == &page) {
             whole.Paste(Render(glyph.style), glyph.left, glyph.top);

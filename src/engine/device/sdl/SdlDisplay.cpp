@@ -20,7 +20,6 @@ constexpr float REFERENCE_HEIGHT = 1334;
 /// A picture may be shown this much larger than its pixels before it looks soft.
 constexpr float TOLERATED_ZOOM = 1.1f;
 constexpr int MOST_HALVINGS = 2;
-constexpr int CLEARING_ROWS = 64;
 
 constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
     {SDLK_ESCAPE, Key::Escape},       {SDLK_AC_BACK, Key::Escape},
@@ -211,23 +210,17 @@ void SdlDisplay::Create(Upload& upload, Bitmap::Size size) {
     SDL_SetTextureBlendMode(upload.texture.get(), SDL_BLENDMODE_BLEND);
 }
 
-// The page is cleared in bands, so that its whole is never in memory beside the texture.
 void SdlDisplay::Paint(Upload& upload, Texture& texture) {
     if (!upload.texture) {
-        const Bitmap::Size size = texture.Size();
-        Create(upload, size);
-        const Bitmap band(size.width, std::min(size.height, CLEARING_ROWS), texture.Clear());
-        for (int top = 0; top < size.height; top += band.height) {
-            Fill(upload, band, 0, top, std::min(band.height, size.height - top));
-        }
+        Create(upload, texture.Size());
     }
     for (const Texture::Patch& patch : texture.TakePatches()) {
         Fill(upload, patch.pixels, patch.left, patch.top);
     }
 }
 
-void SdlDisplay::Fill(const Upload& upload, const Bitmap& bitmap, int left, int top, int rows) {
-    const SDL_Rect area{left, top, bitmap.width, rows < 0 ? bitmap.height : rows};
+void SdlDisplay::Fill(const Upload& upload, const Bitmap& bitmap, int left, int top) {
+    const SDL_Rect area{left, top, bitmap.width, bitmap.height};
     if (area.w > 0 && area.h > 0) {
         SDL_UpdateTexture(upload.texture.get(), &area, bitmap.pixels.data(), bitmap.width * 4);
     }

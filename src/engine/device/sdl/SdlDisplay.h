@@ -54,8 +54,7 @@ private:
     int HalvingsFor(const DrawList::Batch& batch) const;
     void Create(Upload& upload, Bitmap::Size size);
     void Paint(Upload& upload, Texture& texture);
-    /// The bitmap's first `rows`, or all of it, at that place in the texture.
-    void Fill(const Upload& upload, const Bitmap& bitmap, int left, int top, int rows = -1);
+    void Fill(const Upload& upload, const Bitmap& bitmap, int left, int top);
 
     Video video;
     Vec2 size;
