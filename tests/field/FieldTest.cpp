@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/scene/World.h"
 #include "field/FieldManager.h"
 #include "field/FieldObjManager.h"
@@ -71,6 +72,34 @@ TEST_F(LiveField, EveryWayOutOfPlacementGivesTheFieldBack) {
             wait "のこり"
             wait area1/Serif)");
         EXPECT_FALSE(FieldUIManager::Instance()->IsInputForbidden());
+    }
+}
+
+// The owl that brings goods shows for the half second before they are placed; it must come and go
+// softly, never popping in or out at full strength.
+TEST_F(LiveField, TheOwlThatBringsGoodsFadesInAndOut) {
+    EnterField("player settled");
+    FieldManager::Instance()->SetChangeGoodsEvent(CHAIR);
+    Play("gone fadeImage\ntap area1");
+    std::vector<float> alphas;
+    for (int frame = 0; frame < 120; ++frame) {
+        const auto shown = World::Get().FindAll<SpriteRenderer>();
+        const auto owl = std::find_if(shown.begin(), shown.end(), [](const auto& renderer) {
+            return renderer->Owner().name == "m_PictWrennet";
+        });
+        if (owl != shown.end()) {
+            alphas.push_back((*owl)->color.a);
+        } else if (!alphas.empty()) {
+            break;
+        }
+        Play("run 0.02");
+    }
+    ASSERT_GE(alphas.size(), 10u);
+    EXPECT_LT(alphas.front(), 0.3f);
+    EXPECT_LT(alphas.back(), 0.3f);
+    EXPECT_GT(*std::max_element(alphas.begin(), alphas.end()), 0.99f);
+    for (std::size_t each = 1; each < alphas.size(); ++each) {
+        EXPECT_LT(std::abs(alphas[each] - alphas[each - 1]), 0.4f) << "frame " << each;
     }
 }
 
