@@ -103,6 +103,48 @@ TEST_F(LiveField, TheOwlThatBringsGoodsFadesInAndOut) {
     }
 }
 
+/// Where the pictures below that object, but not below its parts named `except`, lie together.
+Rect PicturesOf(const GameObject& object, std::string_view except = {}) {
+    Rect all{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (const Ref<SpriteRenderer>& each : World::Get().FindAll<SpriteRenderer>()) {
+        const Ref<GameObject> skipped = except.empty() ? nullptr : object.FindDescendant(except);
+        if (!each->Owner().IsWithin(object) || (skipped && each->Owner().IsWithin(*skipped))) {
+            continue;
+        }
+        const Rect bounds = each->WorldBounds();
+        all = {{std::min(all.min.x, bounds.min.x), std::min(all.min.y, bounds.min.y)},
+               {std::max(all.max.x, bounds.max.x), std::max(all.max.y, bounds.max.y)}};
+    }
+    return all;
+}
+
+// A close-up's bonus floats up between the visitor and its words, over neither: not over the
+// rabbit's long ears, nor over the tanuki's leaf.
+TEST_F(LiveField, ABonusOnACloseUpCoversNeitherTheVisitorNorItsWords) {
+    EnterField(R"(player settled
+                  arrange place 1 1
+                  arrange place 2 3
+                  arrange visitor 1 1002 message 30
+                  arrange visitor 2 2001 message 30)");
+    for (const int area : {1, 2}) {
+        SCOPED_TRACE(area);
+        Play("tap area" + std::to_string(area) +
+             "/Serif\nwait m_Message\ntap-at 100 1200\nwait GetHanamaruAnim\nrun 0.9");
+        GameObject& scene = World::Get().ActiveScene();
+        const Ref<GameObject> window = scene.FindDescendant("CharaUpMessageWindow");
+        ASSERT_TRUE(window);
+        const Ref<GameObject> chara = window->FindDescendant("m_CharaParent");
+        const Ref<GameObject> speech = window->FindDescendant("speech");
+        const Ref<GameObject> pill =
+            scene.FindDescendant("GetHanamaruAnim")->FindDescendant("plate");
+        const Rect bonus = PicturesOf(*pill);
+        EXPECT_GT(bonus.min.y, PicturesOf(*chara, "Effect").max.y);
+        const Ref<GameObject> tail = speech->FindDescendant("tail");
+        EXPECT_LT(bonus.max.y, tail->LocalToWorld().Bounds(tail->LocalRect()).min.y);
+        Play("wait m_BtnImg\ntap m_BtnImg\nwait FooterWindow/shopButton\ngone fadeImage");
+    }
+}
+
 TEST_F(LiveField, PuttingAllGoodsAwayEndsTheVisitsAndIsExplainedOnce) {
     EnterField("player settled\narrange forget-guides");
     FieldManager::Instance()->AllResetGoods();
