@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/bundles/Package.h"
+#include "engine/bundles/Zip.h"
 #include "engine/core/Files.h"
 #include "pack/Documents.h"
 
@@ -81,6 +82,25 @@ TEST_F(Packing, PicturesTravelWithTheirTemplateAndOnlyChangesAreWritten) {
     ASSERT_EQ(Pack(), "");
     EXPECT_EQ(std::filesystem::last_write_time(bundles + "Android/one"), written);
     EXPECT_NE(Files::Read(bundles + "version"), version);
+}
+
+TEST_F(Packing, TheFirstPicturesPagesAreTheirOwn) {
+    Write("art/dots.svg", R"(<svg xmlns="http://www.w3.org/2000/svg">
+<symbol id="dot" viewBox="-10 -40 40 40"><circle r="9" fill="red"/></symbol>
+<symbol id="ring" viewBox="-10 -40 40 40"><circle r="9" stroke="blue"/></symbol>
+</svg>)");
+    Write("scenes/Title.yaml", "SpriteRenderer: {sprite: art/dots/dot}");
+    Write("ui/Later.yaml", "SpriteRenderer: {sprite: art/dots/ring}");
+    Write("packages/a.yaml", "first: [Scenes/Title]");
+    ASSERT_EQ(Pack(), "");
+    const std::string archive = folder + "/out/resources.zip";
+    const auto index = FromValue<PackageIndex>(
+        *Value::FromCbor(*Zip::FromFile(archive)->Read(PackageIndex::ENTRY)));
+    const auto pageOf = [&](const std::string& picture) {
+        return std::ranges::find(index.pictures, picture, &PackageIndex::Picture::name)->page;
+    };
+    ASSERT_EQ(index.firstPages, std::vector<std::string>{pageOf("art/dots/dot")});
+    EXPECT_NE(pageOf("art/dots/ring"), pageOf("art/dots/dot"));
 }
 
 TEST_F(Packing, ATemplateIsMergedOverTheOneItUses) {
