@@ -193,7 +193,7 @@ SDL_Texture* SdlDisplay::Uploaded(const DrawList::Batch& batch) {
         Fill(upload, texture->Pixels(), texture->TakePaintedRows());
     } else if (!upload.texture || HalvingsFor(batch) < upload.halvings) {
         upload = {nullptr, HalvingsFor(batch)};
-        Bitmap bitmap = texture->Decode();
+        Bitmap bitmap = texture->TakePixels();
         for (int i = 0; i < upload.halvings && std::min(bitmap.width, bitmap.height) > 1; ++i) {
             bitmap = bitmap.Halved();
         }
