@@ -42,7 +42,7 @@ struct Engine::Subsystems {
           preferences(info.settingsFolder),
           resources(info.dataFolder),
           bundles(info.cacheFolder + "/bundles"),
-          font(info.dataFolder + "/font.ttf") {}
+          font(info.dataFolder + "/font.ttf", info.dataFolder + "/latin.ttf") {}
 
     Application application;
     Time time;

@@ -327,7 +327,9 @@ void FieldManager::UnlockDishSpace(FieldType type) {
 
 void FieldManager::SetHideButton(bool isHide) {
     objManager->ChangeHideBtn(isHide);
-    slideHint->SetActiveSliderArrow(!isHide);
+    if (slideHint) {
+        slideHint->SetActiveSliderArrow(!isHide);
+    }
 }
 
 void FieldManager::MoveCamera(FieldType type) {

@@ -82,7 +82,8 @@ private:
 
     static inline Ref<FieldManager> instance;
     Ref<FieldObjManager> objManager;
-    Ref<FieldSlideHint> slideHint;
+    /// A scene may do without it.
+    OptionalRef<FieldSlideHint> slideHint;
     TutorialCommandPractitioner commandPractitioner;
     bool isTutorialEnd = true;
     bool isInited = false;

@@ -71,14 +71,15 @@ void FieldUIManager::CloseAllBut(std::string_view spared) {
 }
 
 void FieldUIManager::Tell(std::string text, NoParameterDel onOK) {
-    Open<TextWindow>(std::make_shared<TextWindowPara>(TextWindowType::OK, std::move(text), onOK));
+    OpenInTurn<TextWindow>(
+        std::make_shared<TextWindowPara>(TextWindowType::OK, std::move(text), onOK));
 }
 
 void FieldUIManager::Ask(std::string text, NoParameterDel onYes, NoParameterDel onOpened) {
     const auto para =
         std::make_shared<TextWindowPara>(TextWindowType::YesNo, std::move(text), onYes);
     para->OnOpenAniEnd = std::move(onOpened);
-    Open<TextWindow>(para);
+    OpenInTurn<TextWindow>(para);
 }
 
 void FieldUIManager::OnShoratageHanamaru(std::string text, bool isOpenShop, bool isOpenOnigiri) {

@@ -33,9 +33,9 @@ public:
     /// Closes all but the bars, at once.
     void AllCloseAndReturnField();
 
-    /// A notice with one button.
+    /// A notice with one button. Behind another notice or question, it shows once that has gone.
     void Tell(std::string text, NoParameterDel onOK = nullptr);
-    /// A question whose No only closes it.
+    /// A question whose No only closes it. It waits its turn as a notice does.
     void Ask(std::string text, NoParameterDel onYes, NoParameterDel onOpened = nullptr);
     /// Offers the way to the recipes, and with `isOpenOnigiri` on to the rice ball, which is free.
     /// `isOpenShop` is whether the shop is open already.

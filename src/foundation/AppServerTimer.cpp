@@ -10,7 +10,8 @@ void AppServerTimer::Initialize() {
 }
 
 void AppServerTimer::UpdateServerDate(std::string_view date) {
-    if (const std::optional<DateTime> parsed = DateTime::TryParse(date)) {
+    // The looser forms would take a missing year from the device, which the game never trusts.
+    if (const std::optional<DateTime> parsed = DateTime::TryParseExact(date)) {
         UpdateServerDate(*parsed);
     }
 }

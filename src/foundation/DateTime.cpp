@@ -101,6 +101,11 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text) {
     return whole ? std::optional(whole->AddSeconds(fraction)) : std::nullopt;
 }
 
+std::optional<DateTime> DateTime::TryParseExact(std::string_view text) {
+    const std::optional<DateTime> parsed = TryParse(text);
+    return parsed && parsed->ToString(STANDARD_FORMAT) == text ? parsed : std::nullopt;
+}
+
 int DateTime::DaysInMonth(int year, int month) {
     if (year < 1 || year > LAST_YEAR || month < 1 || month > 12) {
         return 0;
@@ -121,7 +126,12 @@ int DateTime::Day() const {
 }
 
 DateTime DateTime::ToUniversalTime() const {
-    return kind == Kind::Utc ? *this : DateTime(ticks - UtcOffset().ticks, Kind::Utc);
+    if (kind == Kind::Utc) {
+        return *this;
+    }
+    const std::int64_t localSeconds = (ticks - UnixEpoch().ticks) / TimeSpan::SECOND;
+    const int offset = Clock::Get().UtcOffsetSecondsAt(localSeconds);
+    return DateTime(ticks - TimeSpan::FromSeconds(offset).ticks, Kind::Utc);
 }
 
 std::string DateTime::ToString(std::string_view format) const {

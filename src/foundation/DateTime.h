@@ -67,6 +67,8 @@ public:
     /// Reads "2026-04-01", "2026/4/1" or "04-01" (month first, in the device's year), and after it
     /// an optional "10:00", "10:00:05" or "10:00:05.25".
     static std::optional<DateTime> TryParse(std::string_view text);
+    /// Reads only the server's form, "2026-04-01 10:00:05", character for character.
+    static std::optional<DateTime> TryParseExact(std::string_view text);
     /// 0 for a month or a year that does not exist.
     static int DaysInMonth(int year, int month);
 

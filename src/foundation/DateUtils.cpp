@@ -39,8 +39,7 @@ bool IsValidDate(std::string_view startDate, std::string_view endDate) {
 }
 
 DateTime GetDateTimeFromString(std::string_view date, DateTime errDate) {
-    const std::optional<DateTime> parsed = DateTime::TryParse(date);
-    return parsed && parsed->ToString(APP_DATE_FORMAT) == date ? *parsed : errDate;
+    return DateTime::TryParseExact(date).value_or(errDate);
 }
 
 int GetUtcOffset() {

@@ -17,10 +17,10 @@ namespace {
 
 Ports DesktopPorts(const GameOptions& options) {
     Ports ports;
+    ports.audio = OpenAlOutput::OpenDevice();
     ports.clock = std::make_unique<SystemClock>();
     ports.display = std::make_unique<SdlDisplay>(Game::PRODUCT_NAME, options.ScreenSize(),
                                                  options.screen == Vec2(0));
-    ports.audio = OpenAlOutput::OpenDevice();
     ports.http = std::make_unique<CurlHttp>();
     ports.services = std::make_unique<DesktopServices>();
     ports.video = std::make_unique<PlaceholderVideo>();

@@ -1,5 +1,6 @@
 #include "model/Deployment.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/Files.h"
@@ -10,6 +11,7 @@ namespace Ovlo {
 
 namespace {
 
+constexpr std::size_t npos = std::string_view::npos;
 constexpr std::size_t KEY_COUNT = 16;
 constexpr std::size_t KEY_LENGTH = 16;
 
@@ -20,8 +22,51 @@ void Require(bool isMet, const std::string& problem) {
 }
 
 void RequireAddress(std::string_view name, std::string_view address) {
-    Require(address.starts_with("http://") || address.starts_with("https://"),
+    const std::size_t end = address.find("://");
+    const std::string scheme = end == npos ? std::string() : ToLower(address.substr(0, end));
+    Require(scheme == "http" || scheme == "https",
             Format("{0} must be an http or https address", name));
+}
+
+/// 127.0.0.0/8 in dotted decimal, four parts of 0 to 255.
+bool IsLoopbackIPv4(std::string_view host) {
+    std::vector<int> parts;
+    for (const std::string& part : Split(host, '.')) {
+        if (part.empty() || part.size() > 3 || part.find_first_not_of("0123456789") != npos) {
+            return false;
+        }
+        parts.push_back(std::stoi(part));
+    }
+    return parts.size() == 4 && parts[0] == 127 &&
+           std::ranges::all_of(parts, [](int part) { return part <= 255; });
+}
+
+/// Whether a plain-http address stays on this machine: 127.0.0.0/8, localhost or [::1], with or
+/// without a port. Anything with a user part is taken for a remote host.
+bool IsLoopback(std::string_view address) {
+    std::string_view authority = address.substr(address.find("://") + 3);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    if (authority.find('@') != std::string_view::npos) {
+        return false;
+    }
+    // An IPv6 host is in brackets, so its colons are not the port's.
+    const std::size_t hostEnd = authority.starts_with('[') ? authority.find(']') + 1 : 0;
+    const std::size_t colon = authority.find(':', hostEnd);
+    const std::string_view host = authority.substr(0, colon);
+    const std::string_view port = colon == npos ? std::string_view() : authority.substr(colon + 1);
+    if (port.find_first_not_of("0123456789") != npos) {
+        return false;
+    }
+    return ToLower(host) == "localhost" || host == "[::1]" || IsLoopbackIPv4(host);
+}
+
+/// Secrets and the manifest that vouches for every bundle cross these addresses, so plain http
+/// is allowed only where it never leaves the machine.
+void RequireSecureAddress(std::string_view name, std::string_view address) {
+    RequireAddress(name, address);
+    const bool isSecure = ToLower(address.substr(0, address.find("://"))) == "https";
+    Require(isSecure || IsLoopback(address),
+            Format("{0} needs https: plain http is only for this machine's loopback", name));
 }
 
 void RequireKey(std::string_view name, std::string_view key) {
@@ -47,10 +92,19 @@ Deployment Deployment::Parse(std::string_view json) {
     Deployment deployment = FromValue<Deployment>(*data);
     deployment.settings = *data;
 
-    RequireAddress("api.Service", deployment.api["Service"].AsString());
-    RequireAddress("api.Store", deployment.api["Store"].AsString());
-    RequireAddress("content.production", deployment.content.production);
-    RequireAddress("content.review", deployment.content.review);
+    RequireSecureAddress("api.Service", deployment.api["Service"].AsString());
+    RequireSecureAddress("api.Store", deployment.api["Store"].AsString());
+    for (const char* kind : {"Develop", "Staging", "OutSideDev"}) {
+        const std::string address = deployment.api[kind].AsString();
+        if (!address.empty()) {
+            RequireSecureAddress(Format("api.{0}", kind), address);
+        }
+    }
+    RequireSecureAddress("content.production", deployment.content.production);
+    RequireSecureAddress("content.review", deployment.content.review);
+    if (const std::string chat = deployment.Setting("chat_service"); !chat.empty()) {
+        RequireSecureAddress("chat_service", chat);
+    }
     RequireAddress("contact", deployment.contact);
     Require(deployment.app_id_keys.size() == KEY_COUNT,
             Format("app_id_keys must have {0} entries", KEY_COUNT));

@@ -7,6 +7,7 @@
 #include "field/FieldUIManager.h"
 #include "field/effects/FieldEffects.h"
 #include "field/spaces/SpaceData.h"
+#include "foundation/Saturated.h"
 #include "model/master/MasterData.h"
 #include "model/player/ItemManager.h"
 #include "model/player/UserPrefs.h"
@@ -43,10 +44,9 @@ std::shared_ptr<ShopGetObjectInfo> ShortageLine(const ShopLines& onSale, const I
         return nullptr;
     }
     const auto line = std::make_shared<ShopGetObjectInfo>(**found);
-    line->obj_value =
-        row.obj_value - ItemManager::Instance()->HeldAmount(ObjKind::MATERIAL, row.obj_id);
-    line->purchase_value =
-        int(std::clamp<std::int64_t>(Prices::Cost(*line, line->obj_value), 0, INT_MAX));
+    line->obj_value = SaturatedDifference(
+        row.obj_value, ItemManager::Instance()->HeldAmount(ObjKind::MATERIAL, row.obj_id));
+    line->purchase_value = std::max(0, Saturated(Prices::Cost(*line, line->obj_value)));
     return line;
 }
 

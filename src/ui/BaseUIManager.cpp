@@ -32,6 +32,7 @@ Template LoadTemplate(std::string_view name) {
 void BaseUIManager::Init() {
     instance = this;
     nowOpenWindows.clear();
+    waitingWindows.clear();
     isOpenStandByWindow = false;
     SetupCanvasList();
 
@@ -66,6 +67,7 @@ void BaseUIManager::ClearAll() {
     windowTemplates.clear();
     windowTemplateDic.clear();
     windowStandBy.clear();
+    waitingWindows.clear();
     for (const Ref<WindowBase>& window : std::exchange(nowOpenWindows, {})) {
         if (window) {
             window->Owner().Destroy();
@@ -77,15 +79,42 @@ Routine BaseUIManager::PrepareWindowCache() {
     co_return;
 }
 
-Ref<WindowBase> BaseUIManager::Open(std::string_view name, std::shared_ptr<WindowParameter> p) {
-    const bool isTaken = std::ranges::any_of(nowOpenWindows, [&](const Ref<WindowBase>& window) {
+bool BaseUIManager::IsTaken(std::string_view name) const {
+    return std::ranges::any_of(nowOpenWindows, [&](const Ref<WindowBase>& window) {
         return window->WindowName() == name && !window->IsCanOpenMultiple;
     });
-    const Ref<WindowBase> window = isTaken ? nullptr : LoadWindow(name);
-    if (window) {
-        window->OpenWindow(std::move(p));
+}
+
+Ref<WindowBase> BaseUIManager::Open(std::string_view name, std::shared_ptr<WindowParameter> p) {
+    const Ref<WindowBase> window = IsTaken(name) ? nullptr : LoadWindow(name);
+    if (!window || !window->OpenWindow(std::move(p))) {
+        return {};
     }
     return window;
+}
+
+void BaseUIManager::OpenInTurn(std::string_view name, std::shared_ptr<WindowParameter> p) {
+    const bool isWaiting = std::ranges::any_of(
+        waitingWindows, [&](const auto& waiting) { return waiting.first == name; });
+    if (isWaiting || IsTaken(name)) {
+        waitingWindows.emplace_back(name, std::move(p));
+        return;
+    }
+    Open(name, std::move(p));
+}
+
+void BaseUIManager::OpenWaitingWindows() {
+    // An opening may close windows, and so come back here.
+    for (;;) {
+        const auto next = std::ranges::find_if(
+            waitingWindows, [&](const auto& waiting) { return !IsTaken(waiting.first); });
+        if (next == waitingWindows.end()) {
+            return;
+        }
+        auto [name, p] = std::move(*next);
+        waitingWindows.erase(next);
+        Open(name, std::move(p));
+    }
 }
 
 Ref<WindowBase> BaseUIManager::LoadWindow(std::string_view name) {

@@ -33,6 +33,11 @@ public:
 
     /// Empty when there is no such window, or one is open already and allows no second.
     Ref<WindowBase> Open(std::string_view name, std::shared_ptr<WindowParameter> p = nullptr);
+    /// For what the player must see: when one of its class is open already and allows no second,
+    /// it opens as soon as that one has closed, after those that waited before it.
+    void OpenInTurn(std::string_view name, std::shared_ptr<WindowParameter> p);
+    /// Opens those that waited for a window of their class to close. Every close calls it.
+    void OpenWaitingWindows();
     Ref<WindowBase> LoadWindow(std::string_view name);
     /// The first open window of that name.
     Ref<WindowBase> GetWindow(std::string_view name) const;
@@ -40,6 +45,10 @@ public:
     template <class T>
     Ref<T> Open(std::shared_ptr<WindowParameter> p = nullptr) {
         return Open(T::TYPE_NAME, std::move(p)).template As<T>();
+    }
+    template <class T>
+    void OpenInTurn(std::shared_ptr<WindowParameter> p) {
+        OpenInTurn(T::TYPE_NAME, std::move(p));
     }
     template <class T>
     Ref<T> GetWindow() const {
@@ -104,6 +113,7 @@ protected:
 
 private:
     void SetupCanvasList();
+    bool IsTaken(std::string_view name) const;
     void CloseEach(std::string_view name, bool toStandBy);
     void RaiseOverlays();
     void StartFade(float fromAlpha, float toAlpha, NoParameterDel onEnd);
@@ -116,6 +126,8 @@ private:
     std::vector<std::string> windowTemplates;
 
     std::vector<Ref<WindowBase>> nowOpenWindows;
+    /// Oldest first.
+    std::vector<std::pair<std::string, std::shared_ptr<WindowParameter>>> waitingWindows;
     std::vector<Ref<GameObject>> panels;
     std::map<std::string, Template, std::less<>> windowTemplateDic;
     std::vector<Ref<GameObject>> windowStandBy;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/widgets/Canvas.h"
 #include "foundation/Helper.h"
@@ -9,6 +11,13 @@
 #include "ui/UiHooks.h"
 
 namespace Ovlo {
+
+namespace {
+
+constexpr const char* MISSING_PARTS =
+    "a view, a \"content\" with an animator, or a receiver of animation events";
+
+}  // namespace
 
 std::string_view WindowBase::WindowName() const {
     return Type() ? Type()->name : TYPE_NAME;
@@ -32,24 +41,35 @@ NoParameterDel WindowBase::WhileAlive(std::function<void()> step) {
     };
 }
 
-void WindowBase::OpenWindow(std::shared_ptr<WindowParameter> p) {
+bool WindowBase::OpenWindow(std::shared_ptr<WindowParameter> p) {
     parameter = Accept(p ? std::move(p) : std::make_shared<WindowParameter>());
     IsForceAniCut = false;
-    Init();
+    if (!Init()) {
+        return false;
+    }
     BeginOpening();
+    return true;
 }
 
-void WindowBase::Init() {
+bool WindowBase::Init() {
     baseUIManager = BaseUIManager::Instance();
-    baseUIManager->AddWindow(this);
     const Ref<WindowAniEvent> aniEvent = Owner().GetComponentInChildren<WindowAniEvent>();
-    aniEvent->OnOpenAniEndEvent = [this] { OnOpen(); };
-    aniEvent->OnCloseAniEndEvent = [this] { OnClose(); };
     content = Helper::FindChild(Ref(&Owner()), "content");
     m_View = GetComponent<WindowViewBase>();
+    // Half made and registered, it would hold its class and the back key for ever.
+    if (!aniEvent || !content || !content->GetComponent<Animator>() || !m_View) {
+        Log::Fault(std::string(WindowName()) + ": its template lacks " + MISSING_PARTS);
+        SetActive(false);
+        Owner().Destroy();
+        return false;
+    }
+    baseUIManager->AddWindow(this);
+    aniEvent->OnOpenAniEndEvent = [this] { OnOpen(); };
+    aniEvent->OnCloseAniEndEvent = [this] { OnClose(); };
     m_View->Init(*content);
     SettingView();
     SettingModel();
+    return true;
 }
 
 void WindowBase::SettingView() {
@@ -172,11 +192,13 @@ void WindowBase::OnClose() {
     isInAni = isOpen = false;
     OnCloseAniEnd();
     parameter->OnCloseAniEnd();
-    if (!isDestroyOnClose) {
-        return baseUIManager->SetStandByWindow(Owner());
+    if (isDestroyOnClose) {
+        baseUIManager->OpenStanByWindow(false);
+        Owner().Destroy();
+    } else {
+        baseUIManager->SetStandByWindow(Owner());
     }
-    baseUIManager->OpenStanByWindow(false);
-    Owner().Destroy();
+    baseUIManager->OpenWaitingWindows();
 }
 
 void WindowBase::BlockInputForAnimation() {

@@ -28,8 +28,9 @@ public:
     bool IsDestroyOnClose() const { return isDestroyOnClose; }
     const std::shared_ptr<WindowParameter>& Parameter() const { return parameter; }
 
-    /// These two are the manager's to call.
-    void OpenWindow(std::shared_ptr<WindowParameter> p);
+    /// These two are the manager's to call. False when the template lacks a part: the window
+    /// is then neither open nor kept.
+    bool OpenWindow(std::shared_ptr<WindowParameter> p);
     void ReopenWindow();
 
     /// Both are refused while the pop-up animation plays, and once a close has begun.
@@ -93,7 +94,8 @@ private:
     enum class Mode { Instant, Animator, Fade };
 
     Mode CurrentMode() const;
-    void Init();
+    /// False, and the window is on its way out, when its template lacks a part.
+    bool Init();
     void BeginOpening();
     void RunOpenSteps();
     void OpenWindowFunc();

@@ -1,5 +1,9 @@
 #include "app/AppControl.h"
+#include "engine/graphics/Stage.h"
+#include "engine/scene/World.h"
+#include "field/camera/MapCameraController.h"
 #include "support/EngineTest.h"
+#include "support/PlayTest.h"
 #include "ui/BaseUIManager.h"
 
 namespace Ovlo {
@@ -38,6 +42,107 @@ TEST_F(ScreenFit, TheReferenceFitsEveryScreenAndItsSafeArea) {
         EXPECT_FLOAT_EQ(panel->scale.x, each.scale);
         EXPECT_FLOAT_EQ(AppControl::Instance()->CenterPos().y,
                         -each.notch * AppControl::Instance()->Scale() - 20);
+    }
+}
+
+/// The first object along that path of names, each below the one before, in any scene.
+Ref<GameObject> Find(const std::string& path) {
+    for (const auto& root : World::Get().Roots()) {
+        Ref<GameObject> found(root.get());
+        std::size_t start = 0;
+        while (found && start <= path.size()) {
+            const std::size_t end = std::min(path.find('/', start), path.size());
+            found = found->FindDescendant(path.substr(start, end - start));
+            start = end + 1;
+        }
+        if (found) {
+            return found;
+        }
+    }
+    return {};
+}
+
+/// Where an object lies on the screen, in pixels from the bottom left.
+Rect OnScreen(const std::string& path) {
+    const Ref<GameObject> object = Find(path);
+    return object ? LocalToScreen(*object).Bounds(object->LocalRect()) : Rect();
+}
+
+/// The game on the reference screen, the commonest phone's and a tablet's.
+class TallScreens : public PlayTest, public testing::WithParamInterface<Vec2> {
+protected:
+    TallScreens() : screen(GetParam()), unit(std::min(screen.x / 750, screen.y / 1334)) {
+        options.screen = screen;
+        EnterField("player rich");
+    }
+
+    bool Covers(const Rect& rect) const {
+        return rect.min.x <= 0 && rect.min.y <= 0 && rect.max.x >= screen.x &&
+               rect.max.y >= screen.y;
+    }
+
+    Vec2 screen;
+    /// Pixels per reference unit.
+    float unit;
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, TallScreens,
+                         testing::Values(Vec2(750, 1334), Vec2(1080, 2400), Vec2(1536, 2048)),
+                         [](const auto& info) {
+                             return std::to_string(int(info.param.x)) + "x" +
+                                    std::to_string(int(info.param.y));
+                         });
+
+// Each whole-screen window keeps its back button as far above the bottom, and its awning as far
+// below the top, as on the reference screen, however tall the screen is; and its background
+// covers it all.
+TEST_P(TallScreens, WholeScreenWindowsKeepTheirEdgesAndCoverTheScreen) {
+    struct Window {
+        std::string opener, name, background;
+        float buttonAboveBottom;
+        float awningBelowTop;
+    };
+    const Window windows[] = {
+        {"FooterWindow/shopButton", "ShopWindow", "wall", 27, 193},
+        {"FooterWindow/itemListButton", "InventoryWindow", "wall", 27, 193},
+        {"FooterWindow/postButton", "PostWindow", "backdrop", 33, 0},
+        {"FooterWindow/albumButton", "AlbumWindow", "backdrop", 23, 0},
+    };
+    for (const Window& window : windows) {
+        SCOPED_TRACE(window.name);
+        Play("tap " + window.opener + "\nwait " + window.name + "\ngone fadeImage");
+        const Rect button = OnScreen(window.name + "/closeButton");
+        EXPECT_NEAR(button.min.y / unit, window.buttonAboveBottom, 1);
+        EXPECT_TRUE(Covers(OnScreen(window.name + "/" + window.background)));
+        if (window.awningBelowTop > 0) {
+            const Rect awning = OnScreen(window.name + "/awning");
+            EXPECT_NEAR((screen.y - awning.min.y) / unit, window.awningBelowTop, 1);
+        }
+        Play("tap " + window.name + "/closeButton\ngone " + window.name +
+             "\nwait FooterWindow/shopButton");
+    }
+}
+
+// On every screen the field shows one area whole and nothing of the next: a tablet's wider screen
+// frames the view to the area's shape, and the frame covers the rest and takes its taps.
+TEST_P(TallScreens, TheFieldShowsOneWholeAreaOnEveryScreen) {
+    const Camera& camera = World::Get().FindFirst<MapCameraController>()->GetCamera();
+    EXPECT_NEAR(camera.View().min.x, -3.75f, 0.01f);
+    EXPECT_NEAR(camera.View().max.x, 3.75f, 0.01f);
+    const Rect band = camera.PixelRect();
+    const Rect left = OnScreen("fieldFrame/left");
+    const Rect right = OnScreen("fieldFrame/right");
+    EXPECT_NEAR(left.max.x, band.min.x, 1);
+    EXPECT_NEAR(right.min.x, band.max.x, 1);
+    EXPECT_LE(left.min.x, 0);
+    EXPECT_GE(right.max.x, screen.x);
+    const bool isFramed = band.Size().x < screen.x;
+    EXPECT_EQ(isFramed, screen.x == 1536);
+    if (isFramed) {
+        EXPECT_NEAR(band.Center().x, screen.x / 2, 1);
+        const auto hits = Stage::Get().Raycast({band.min.x / 2, screen.y / 2});
+        ASSERT_FALSE(hits.empty());
+        EXPECT_EQ(hits.front()->Parent()->name, "fieldFrame");
     }
 }
 

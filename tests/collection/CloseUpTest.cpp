@@ -1,6 +1,9 @@
 #include "collection/closeup/CharaUpMessageWindow.h"
 #include "collection/closeup/CharaUpQuestionWindow.h"
 #include "collection/login/LoginBonusWindows.h"
+#include "content/AssetBundlePathHandler.h"
+#include "content/ContentTest.h"
+#include "engine/text/Strings.h"
 #include "model/master/MasterData.h"
 #include "support/WindowTest.h"
 
@@ -98,6 +101,40 @@ TEST_F(CloseUp, ALoginBonusWhoseFadeIsCutShortCanBeEndedByForce) {
     EXPECT_FALSE(window);
     EXPECT_TRUE(windows->NowOpenWindows().empty());
     EXPECT_EQ(reported, std::vector{1});
+}
+
+/// The game's content is on offer, but none of it is open yet.
+class CloseUpWithContent : public ContentTest {
+protected:
+    CloseUpWithContent() {
+        PublishShipped();
+        Download("1.0.1");
+        World::Get().LoadScene("CommonTools");
+        windows = Build("use: ui/parts/UIRoot")->GetComponent<BaseUIManager>();
+        windows->Init();
+        Step();
+    }
+
+    /// Whether a close-up of that character's message showed it.
+    bool ShowsCharacter(int charaId) {
+        const auto window = windows->Open<CharaUpMessageWindow>(
+            std::make_shared<CharaUpMessageWindowPara>(charaId, Item(), nullptr, false));
+        RunFor(1);
+        const bool isShown = window->Owner().FindDescendant("m_CharaParent")->ChildCount() > 0;
+        window->CloseWindow();
+        RunFor(1);
+        return isShown;
+    }
+
+    Ref<BaseUIManager> windows;
+};
+
+TEST_F(CloseUpWithContent, ACharacterWhoseContentIsNotOpenIsFetchedForTheNextCloseUp) {
+    const std::string bundle = Format(AssetBundlePathHandler::CHARA_PREFAB_BUNDLE_NAME, 1001);
+    ASSERT_FALSE(AssetBundleLoader().IsBundleLoaded(bundle));
+    EXPECT_FALSE(ShowsCharacter(1001));
+    EXPECT_TRUE(AssetBundleLoader().IsBundleLoaded(bundle));
+    EXPECT_TRUE(ShowsCharacter(1001));
 }
 
 }  // namespace Ovlo

@@ -14,6 +14,7 @@
 #include "engine/graphics/Texture.h"
 #include "engine/text/Font.h"
 #include "engine/text/Strings.h"
+#include "engine/widgets/Label.h"
 #include "model/master/MasterRows.h"
 #include "pack/Packer.h"
 #include "support/EngineTest.h"
@@ -211,6 +212,35 @@ TEST_F(ShippedText, TheFontHasEveryCharacter) {
             for (const char32_t c : DecodeUtf8(Trim(line).starts_with('#') ? "" : line)) {
                 EXPECT_TRUE(c < 0x80 || Font::Get().Has(c))
                     << Format("assets/{0}:{1}: {2}", file, number, EncodeUtf8({&c, 1}));
+            }
+        }
+    }
+}
+
+// A name that would need smaller letters than this to fit its box touches its card.
+TEST_F(ShippedText, EveryNameFitsTheCardsThatShowIt) {
+    constexpr float SMALLEST_TEXT = 22;
+    struct Place {
+        const char* window;
+        const char* label;
+        std::vector<const char*> tables;
+    };
+    const Place places[] = {
+        {"ui/collection/PresentReceiveWindow", "textName", {"Goods", "Material", "Treasure"}},
+        {"ui/shop/ShopWindow", "m_ItemName", {"Goods", "Material"}},
+        {"ui/inventory/MakingDishWindow", "materialName", {"Material"}},
+    };
+    TableAudit tables;
+    for (const Place& place : places) {
+        const Ref<GameObject> window = Build(std::string("use: ") + place.window);
+        const Ref<Label> label = window->FindDescendant(place.label)->GetComponent<Label>();
+        for (const char* table : place.tables) {
+            for (const Value& row : tables.Rows(table)) {
+                label->text = row["name"].AsString();
+                const TextLayout& shown = label->Layout();
+                EXPECT_TRUE(shown.size.x <= label->Owner().Size().x &&
+                            shown.characters.at(0).character.size >= SMALLEST_TEXT)
+                    << place.window << ": " << label->text;
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "debug/chat/SlackSender.h"
 #include "debug/overlays/ShowMessage.h"
 #include "debug/panels/DebugMenus.h"
+#include "debug/panels/DebugTimeSkip.h"
 #include "debug/samples/ConnectionSample.h"
 #include "debug/samples/IDBuilder.h"
 #include "debug/samples/OutputAll.h"
@@ -142,6 +143,26 @@ TEST_F(ChatPosts, AScreenshotIsPostedWithoutItsOwnWindow) {
     const Bitmap picture = Bitmap::FromPng(Field("file").content).value();
     EXPECT_EQ(picture.height, 1334);
     EXPECT_EQ(picture.At(375, 667), (Bitmap::Pixel{0, 0, 0, 255}));
+}
+
+TEST_F(DebugTools, APanelFromTheButtonsStandsCentredOnTheInterfacesLayerWhateverTheyLieOn) {
+    const Ref<DebugSystem> system = World::Get().FindFirst<DebugSystem>();
+    // Whatever the buttons lie on, what they place does not inherit it.
+    system->Owner().layer = 0;
+    system->ShowDebugButtons();
+    Step();
+    for (const Ref<GameObject>& button :
+         system->Owner().FindDescendant("m_DebugButtons")->Children()) {
+        if (button->GetComponentInChildren<Label>()->text == "TimeSkip") {
+            Tap(*button);
+        }
+    }
+    Step();
+    GameObject& placed = *system->Owner().Child(system->Owner().ChildCount() - 1);
+    ASSERT_TRUE(placed.GetComponent<DebugTimeSkip>());
+    EXPECT_EQ(placed.LocalPosition(), Vec2(0, 0));
+    EXPECT_EQ(placed.scale, Vec2(1, 1));
+    placed.ForEachInTree([](GameObject& each) { EXPECT_EQ(each.layer, GameObject::UI_LAYER); });
 }
 
 TEST_F(DebugTools, LinesFromSeveralThreadsStayWhole) {

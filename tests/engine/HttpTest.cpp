@@ -6,6 +6,7 @@
 
 #include "engine/net/Url.h"
 #include "engine/net/curl/CurlHttp.h"
+#include "engine/net/curl/CurlLibrary.h"
 #include "engine/text/Strings.h"
 
 namespace Ovlo {
@@ -98,6 +99,16 @@ TEST_F(CurlHttpTest, AnythingButAWholeAnswerIsANetworkError) {
     request.url = "file:///etc/passwd";
     request.sizeLimit = 1 << 20;
     EXPECT_TRUE(Finish().IsNetworkError());
+}
+
+TEST(CurlLibrary, SaysWhatKeepsALibraryFromTakingTheGameOnline) {
+    std::string problem;
+    EXPECT_EQ(CurlLibrary::Open("libovlo-absent.so.9", problem).easy_init, nullptr);
+    EXPECT_THAT(problem, HasSubstr("without libovlo-absent.so.9 (package libcurl4)"));
+    EXPECT_EQ(CurlLibrary::Open("libz.so.1", problem).easy_init, nullptr);
+    EXPECT_THAT(problem, HasSubstr("lacks curl_global_init curl_global_cleanup"));
+    EXPECT_NE(CurlLibrary::Open(CurlLibrary::SONAME, problem).easy_init, nullptr);
+    EXPECT_EQ(problem, "");
 }
 
 TEST(Url, ResolvesLinksAndTellsHostsApart) {

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/text/Font.h"
 #include "engine/text/Strings.h"
 #include "engine/widgets/Label.h"
 #include "support/EngineTest.h"
@@ -26,12 +27,22 @@ TEST_F(Text, NoLineBeginsWithASmallKanaALongVowelOrAStop) {
     const std::pair<std::string, std::string> cases[] = {
         {"あいうえおか", "あいうえ|おか"}, {"あいうきょう", "あいう|きょう"},
         {"あいカレーだ", "あいカ|レーだ"}, {"あいうえ。お", "あいう|え。お"},
-        {"abc defghi", "abc |defghi"},     {"abcdefghijk", "abcdefgh|ijk"},
+        {"abc defghi", "abc |defghi"},     {"abcdefghijk", "abcdef|ghijk"},
     };
     for (const auto& [text, lines] : cases) {
         label->text = text;
         EXPECT_EQ(Lines(*label), lines);
     }
+}
+
+TEST_F(Text, LatinLettersAndDigitsAreProportionalAndKanaKeepTheirWidth) {
+    Font& font = Font::Get();
+    EXPECT_LT(font.Advance(U'1'), font.Advance(U'0') * 0.8f);
+    EXPECT_LT(font.Advance(U','), font.Advance(U'0') / 2);
+    EXPECT_LT(font.Advance(U'i'), font.Advance(U'm') / 2);
+    EXPECT_FLOAT_EQ(font.Advance(U'あ'), 1);
+    // Japanese texts set a half-width space between phrases.
+    EXPECT_FLOAT_EQ(font.Advance(U' '), 0.5f);
 }
 
 TEST_F(Text, ShrinksUntilItFits) {

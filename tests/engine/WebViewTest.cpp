@@ -2,10 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Files.h"
 #include "engine/graphics/Bitmap.h"
+#include "engine/text/Strings.h"
 #include "engine/widgets/Label.h"
 #include "support/EngineTest.h"
 #include "support/FakeHttp.h"
+#include "support/SourceFolder.h"
 
 namespace Ovlo {
 namespace {
@@ -88,11 +91,32 @@ private:
 TEST_F(WebViewTest, WrapsJapaneseWithinItsMarginsAndFetchesPictures) {
     site["http://home/dot.png"] = Bitmap(40, 20, {}).ToPng();
     Open(
-        "<p>あいうえおかきくけこさし。すせ そたちつてとなに</p><script>x()</script><img "
-        "src='dot.png'>");
-    EXPECT_THAT(Lines(), ElementsAre("あいうえおかきくけこさ", "し。すせ", "そたちつてとなに"));
+        "<p>あいうえおかきくけこさし。すせ そたちつてとなに</p><p>あいうえおかきくけこさしゃ</p>"
+        "<script>x()</script><img src='dot.png'>");
+    // The game's own strict rules: neither a stop nor a small kana begins a line.
+    EXPECT_THAT(Lines(), ElementsAre("あいうえおかきくけこさ", "し。すせ そたちつてとな", "に",
+                                     "あいうえおかきくけこさ", "しゃ"));
     EXPECT_EQ(view->Owner().FindDescendant("Picture")->Size(), Vec2(40, 20));
     EXPECT_EQ(CenterOf(view->Owner()), Vec2(300, 717));
+}
+
+TEST_F(WebViewTest, NoLineOfTheGamesOwnPagesBeginsWithAStopOrASmallKana) {
+    const std::u32string neverFirst = U"。、」）！？ぁぃぅぇぉっゃゅょァィゥェォッャュョー・…";
+    const std::string folder = SourceFolder() + "/assets/pages/";
+    const std::string frame = Files::Read(folder + "frame.html").value();
+    for (const char* page : {"news", "help", "terms", "privacy", "settlement", "tokushoho",
+                             "credit", "copyright", "contact"}) {
+        std::string html = frame;
+        html.replace(html.find("<!-- page -->"), 13, Files::Read(folder + page + ".html").value());
+        Open(html);
+        const std::vector<std::string> lines = Lines();
+        EXPECT_GT(lines.size(), 3u) << page;
+        for (const std::string& line : lines) {
+            EXPECT_TRUE(line.empty() ||
+                        neverFirst.find(DecodeUtf8(line).front()) == std::u32string::npos)
+                << page << ": " << line;
+        }
+    }
 }
 
 TEST_F(WebViewTest, FollowsLinksAndStepsBack) {

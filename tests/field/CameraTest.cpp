@@ -7,11 +7,12 @@ namespace {
 
 class MapCamera : public EngineTest {
 protected:
-    /// A field from -3.75 to 11.25, seen from its middle.
-    void Start(Vec2 screen) {
+    /// A field from -3.75 to 11.25, seen from its middle. `widestAspect` frames the view.
+    void Start(Vec2 screen, float widestAspect = 0) {
         Restart({}, screen);
         camera = Build(R"(
-components: [Camera]
+Camera: {widestAspect: )" +
+                       std::to_string(widestAspect) + R"(}
 MapCameraController:
   m_Camera: .
   DEFAULT_CAMERA_POS: [3.75, 0]
@@ -46,6 +47,34 @@ TEST_F(MapCamera, EveryScreenShowsAWholeFieldAndFindsBothEnds) {
         Step();
         EXPECT_NEAR(X(), 11.25f - width / 2, 0.001);
         EXPECT_EQ(ends, std::pair(false, true));
+    }
+}
+
+TEST_F(MapCamera, AFramedViewShowsOneWholeAreaOnEveryScreen) {
+    struct Case {
+        Vec2 screen;
+        Rect band;
+    };
+    const Case cases[] = {
+        {{750, 1334}, {{0, 0}, {750, 1334}}},
+        {{1080, 2400}, {{0, 0}, {1080, 2400}}},
+        {{1536, 2048}, {{192, 0}, {1343, 2048}}},
+    };
+    for (const auto& [screen, band] : cases) {
+        SCOPED_TRACE(screen.x);
+        Start(screen, 750.f / 1334);
+        const Camera& view = camera->GetCamera();
+        EXPECT_EQ(Length(view.PixelRect().min - band.min) + Length(view.PixelRect().max - band.max),
+                  0);
+        for (const float end : {-50.f, 50.f}) {
+            camera->ForceMoveToImmediate({end, 0});
+            Step();
+            const float left = end < 0 ? -3.75f : 3.75f;
+            EXPECT_NEAR(view.View().min.x, left, 0.01f);
+            EXPECT_NEAR(view.View().max.x, left + 7.5f, 0.01f);
+            EXPECT_LT(Length(view.ScreenToWorldPoint(band.Center()) - camera->GetWorldPosition()),
+                      0.001f);
+        }
     }
 }
 

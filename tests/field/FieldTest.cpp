@@ -1,9 +1,12 @@
+#include "engine/animation/Animator.h"
 #include "engine/scene/World.h"
 #include "field/FieldManager.h"
 #include "field/FieldObjManager.h"
 #include "field/FieldUIManager.h"
 #include "field/bars/HideButtonWindow.h"
+#include "field/camera/FieldSlideHint.h"
 #include "field/guides/TutorialGuidePoper.h"
+#include "field/visitors/CharaControl.h"
 #include "foundation/DataStore.h"
 #include "model/collection/LoginBonusData.h"
 #include "support/PlayTest.h"
@@ -142,6 +145,22 @@ TEST_F(LiveField, WhatTheSceneOrTheContentLacksIsLeftOut) {
     ASSERT_FALSE(field->IsPrepareField());
     field->UpdateFieldObjs();
     Play("wait dish1/m_SkinNoDish\nwait area1/GoodsObj_001");
+}
+
+TEST_F(LiveField, ASceneWithoutItsSlideHintAndACharacterWithoutItsAnimatorGoOn) {
+    EnterField("player settled");
+    World::Get().FindFirst<FieldSlideHint>()->Remove();
+    const Ref<CharaControl> chara = World::Get().FindFirst<CharaControl>();
+    bool isCalledBack = false;
+    chara->SetCallbackOnAniEnd([&] { isCalledBack = true; });
+    chara->GetComponent<Animator>()->Remove();
+    World::Get().DestroyDoomed();
+
+    FieldUIManager::Instance()->Open<HideButtonWindow>();
+    Play(R"(absent FooterWindow/shopButton
+            tap-at 150 620
+            wait FooterWindow/shopButton)");
+    EXPECT_FALSE(isCalledBack);
 }
 
 TEST_F(LiveField, RefreshingAFullFieldLeavesNothingBehind) {

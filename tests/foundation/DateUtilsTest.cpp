@@ -1,5 +1,9 @@
 #include "foundation/DateUtils.h"
 
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/device/Clock.h"
 #include "foundation/AppServerTimer.h"
 #include "support/EngineTest.h"
 
@@ -21,8 +25,13 @@ TEST_F(DateUtilsTest, TheClockRunsOnFromTheLastGoodAnswer) {
     Answer("2030-05-05 05:05:05");
     Answer("2024-01-01 12:00:00");
     Clock::Get().Sleep(90);
-    Answer("");
-    Answer("2024-13-01 12:00:00");
+    // Only the server's own form moves the clock: a text that lacks the year would take it from
+    // the device.
+    for (const char* text :
+         {"", "2024-13-01 12:00:00", "12-25", "12-25 08:00:00", "2030/05/05 05:05:05",
+          "2030-05-05T05:05:05", "2030-05-05 05:05:05.5", "2030-05-05", " 2030-05-05 05:05:05"}) {
+        Answer(text);
+    }
     EXPECT_EQ(GetCurrentTime(), DateTime(2024, 1, 1, 12, 1, 30));
 }
 
@@ -75,6 +84,24 @@ TEST_F(DateUtilsTest, EveryBirthdayFallsInThisYear) {
         EXPECT_EQ(day.ToString("yyyy-MM-dd"), expected);
         EXPECT_EQ(isRead, day.Year() > 1);
     }
+}
+
+// A date in summer and one in winter are converted by the rules in force on each, not today's.
+TEST(DateTimeZone, ConvertsEachDateByTheRulesInForceOnIt) {
+    const char* const zone = std::getenv("TZ");
+    const std::string before = zone ? zone : "";
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    {
+        const SystemClock clock;
+        const DateTime summer(2024, 7, 1, 12, 0, 0);
+        const DateTime winter(2024, 1, 1, 12, 0, 0);
+        EXPECT_EQ(summer.ToUniversalTime().ToString(), "2024-07-01 10:00:00");
+        EXPECT_EQ(winter.ToUniversalTime().ToString(), "2024-01-01 11:00:00");
+        EXPECT_EQ(UnixTimeSpan(winter).ticks / TimeSpan::SECOND, 1'704'106'800);
+    }
+    zone ? setenv("TZ", before.c_str(), 1) : unsetenv("TZ");
+    tzset();
 }
 
 }  // namespace

@@ -32,5 +32,52 @@ TEST(Deployment, SaysWhatIsWrongWithAFile) {
                 ThrowsMessage<std::runtime_error>(HasSubstr("/nowhere.json: cannot be read")));
 }
 
+// Passwords, the enciphered device id and the manifest that vouches for every bundle cross these
+// addresses, so plain http is only for this machine.
+TEST(Deployment, RefusesPlainHttpToAnythingButThisMachine) {
+    const struct {
+        const char* setting;
+        const char* address;
+        bool isAccepted;
+    } cases[] = {{"api.Service", "http://192.0.2.1/", false},
+                 {"api.Store", "http://192.0.2.1:8700/review/", false},
+                 {"api.Develop", "http://dev.game.test/", false},
+                 {"content.production", "http://192.0.2.1/asset", false},
+                 {"content.review", "HTTP://192.0.2.1/asset", false},
+                 {"chat_service", "http://chat.test", false},
+                 {"api.Service", "http://127.0.0.1.game.test/", false},
+                 {"api.Service", "http://localhost.game.test/", false},
+                 {"api.Service", "http://127.0.0.1@192.0.2.1/", false},
+                 {"api.Service", "http://127.0.0.256/", false},
+                 {"api.Service", "http://[::1].game.test/", false},
+                 {"api.Service", "https://192.0.2.1/", true},
+                 {"chat_service", "https://chat.test", true},
+                 {"api.Service", "http://127.0.0.1:8700/", true},
+                 {"api.Store", "http://127.1.2.3/review/", true},
+                 {"content.production", "http://localhost:8700/asset", true},
+                 {"content.review", "http://[::1]:8700/review/asset", true},
+                 {"contact", "http://192.0.2.1/contact", true}};
+    for (const auto& item : cases) {
+        Value file = TestDeployment();
+        const std::string setting = item.setting;
+        const std::size_t dot = setting.find('.');
+        if (dot == std::string::npos) {
+            file.Set(setting, item.address);
+        } else {
+            Value group = file[setting.substr(0, dot)];
+            group.Set(setting.substr(dot + 1), item.address);
+            file.Set(setting.substr(0, dot), group);
+        }
+        const auto parse = [&] { Deployment::Parse(file.ToJson()); };
+        if (item.isAccepted) {
+            EXPECT_NO_THROW(parse()) << item.setting << " " << item.address;
+        } else {
+            EXPECT_THAT(parse, ThrowsMessage<std::runtime_error>(
+                                   HasSubstr(Format("{0} needs https", item.setting))))
+                << item.address;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Ovlo

@@ -35,7 +35,7 @@ TEST_F(Lineup, TheSecretShopCountsDownToItsLastMoment) {
                    {"2026-04-01 12:00:00", true, 0},
                    {"2026-04-01 12:00:03", false, -2}};
     for (const auto& moment : moments) {
-        AppServerTimer::Instance()->UpdateServerDate(moment.now);
+        AppServerTimer::Instance()->UpdateServerDate(DateTime::TryParse(moment.now).value());
         EXPECT_EQ(shops.OpenSecretShop(), moment.isOpen) << moment.now;
         EXPECT_EQ(shops.ShopCloseTimeSpan().TotalSeconds(), moment.secondsShown) << moment.now;
     }

@@ -44,6 +44,14 @@ TEST_F(Endpoints, CookingStoresHoldingsFieldAndBadges) {
     EXPECT_EQ(presents, 4);
 }
 
+TEST_F(Endpoints, TheTutorialNeverOffersTheRiceBallVideo) {
+    Call<ApiFieldLogin>(R"({"ad_get_cooking_info": true})");
+    ASSERT_TRUE(VideoAdRiceBallData::IsRiceBallVideoAd(1));
+    Call<ApiTutorialInfo>(R"({"ad_get_cooking_info": true, "ad_get_cooking_release": true})");
+    EXPECT_FALSE(VideoAdRiceBallData::IsRiceBallVideoAd(1));
+    EXPECT_TRUE(VideoAdRiceBallData::ShowRiceBallVideoAdMessage(1));
+}
+
 TEST_F(Endpoints, PuttingGoodsAwayKeepsTheVideoFlag) {
     const auto before = std::make_shared<FieldData>(AreaList(), CookingList(), true, true);
     Store(before);

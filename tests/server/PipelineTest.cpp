@@ -1,3 +1,6 @@
+#include <set>
+
+#include "content/AssetBundleManager.h"
 #include "engine/device/DeviceServices.h"
 #include "foundation/DateUtils.h"
 #include "foundation/SceneControl.h"
@@ -155,6 +158,22 @@ TEST_F(Pipeline, ARetryIsTheSameRequestAtALaterTime) {
     EXPECT_GT(SentHeader("App-Token"), FindHeader(first.headers, "App-Token"));
 }
 
+TEST_F(Pipeline, YesToAStatus1DialogSendsTheSameRequestWithItsAppId) {
+    AnswerWith(Envelope("{}", R"({"retry": 1})"));
+    ApiManagerCache::Instance()->Request(CountedPack());
+    Step();
+    const HttpRequest first = http->sent.back();
+    AnswerWith(Envelope("{}"));
+    Press("buttonPositive");
+    Step();
+
+    EXPECT_EQ(answers, 1);
+    ASSERT_THAT(http->sent, SizeIs(2));
+    EXPECT_EQ(http->sent.back().url, first.url);
+    EXPECT_EQ(http->sent.back().form.at(0).data, first.form.at(0).data);
+    EXPECT_EQ(SentHeader("App-Id"), FindHeader(first.headers, "App-Id"));
+}
+
 TEST_F(Pipeline, OneRequestFliesAtATime) {
     const auto first = std::make_shared<ApiFieldReload>();
     first->SetResponseCallBack(
@@ -197,11 +216,35 @@ TEST_F(Pipeline, EveryEnvelopeButATapsMovesTheLastDate) {
     EXPECT_EQ(SentHeader("App-Last-Date"), "1777593600") << "1 May 2026, 09:00 in Japan";
 }
 
+TEST_F(Pipeline, AnEnvelopeWithoutAContentVersionKeepsTheLastOne) {
+    Call<ApiFieldReload>("{}");
+    EXPECT_EQ(AssetBundleManager::Instance()->SERVER_VERSION, "0.1.0") << "none has come yet";
+    Exchange(std::make_shared<ApiFieldReload>(), Envelope("{}", R"({"bundle_version": "1.2.3"})"));
+    for (const char* changes : {R"({"bundle_version": ""})", "{}"}) {
+        Exchange(std::make_shared<ApiFieldReload>(), Envelope("{}", changes));
+        EXPECT_EQ(AssetBundleManager::Instance()->SERVER_VERSION, "1.2.3") << changes;
+    }
+}
+
 TEST_F(Pipeline, TwoRequestsNeverShareAToken) {
     Call<ApiFieldReload>("{}");
     const std::string first = NewRequestToken();
     Call<ApiFieldReload>("{}");
     EXPECT_NE(NewRequestToken(), first);
+}
+
+TEST_F(Pipeline, EachRequestEnciphersTheDeviceIdUnderAFreshIv) {
+    std::set<std::string> ivs;
+    std::set<std::string> enciphered;
+    for (int request = 0; request < 3; ++request) {
+        Call<ApiFieldReload>("{}");
+        const std::vector<std::string> fields = Split(SentHeader("App-Id"), ',');
+        ASSERT_THAT(fields, SizeIs(9));
+        ivs.insert(fields[1]);
+        enciphered.insert(fields[0]);
+    }
+    EXPECT_THAT(ivs, SizeIs(3));
+    EXPECT_THAT(enciphered, SizeIs(3));
 }
 
 TEST_F(Pipeline, TheAppIdNamesItsKeyAndTheBuild) {

@@ -5,6 +5,7 @@
 #include "model/player/UserPrefs.h"
 #include "shop/ShopCommonMethod.h"
 #include "shop/buying/ShopPurchaseModel.h"
+#include "shop/buying/ShopResultWindows.h"
 #include "shop/inventory/InventoryWindow.h"
 #include "shop/store/ShopWindow.h"
 #include "support/WindowTest.h"
@@ -57,6 +58,21 @@ protected:
     }
 };
 
+TEST_F(ShopTest, ARecipeRowsTextsShareTheNamesBaseline) {
+    const Ref<GameObject> window =
+        Build("use: ui/shop/ShopPurchaseWindowRecipe", windows->CanvasDic(UICanvas::Front));
+    const Ref<GameObject> row = window->FindDescendant("m_MaterialNode");
+    row->SetActive(true);
+    // With and without the line about videos below the name.
+    for (const bool hasVideoLine : {true, false}) {
+        row->FindDescendant("m_VideoAdRiceBallText")->SetActive(hasVideoLine);
+        Step();
+        const float name = row->FindDescendant("materialName")->WorldPosition().y;
+        EXPECT_FLOAT_EQ(row->FindDescendant("m_InfinityText")->WorldPosition().y, name)
+            << hasVideoLine;
+    }
+}
+
 TEST_F(ShopTest, AMaterialsCountStaysWithinEveryCap) {
     struct Case {
         int limit, held, stock, price, coins;
@@ -82,6 +98,32 @@ TEST_F(ShopTest, AMaterialsCountStaysWithinEveryCap) {
     }
 }
 
+TEST_F(ShopTest, AbsurdNumbersStillGiveACountWithinTheCaps) {
+    const int absurd[] = {INT_MIN, -1, 0, 1, INT_MAX};
+    for (const int limit : absurd) {
+        KnowBread(limit);
+        for (const int held : absurd) {
+            Hold(ObjKind::MATERIAL, BREAD, held);
+            for (const int stock : absurd) {
+                for (const int price : absurd) {
+                    for (const int coins : absurd) {
+                        Hold(ObjKind::HANAMARU, 1, coins);
+                        auto line = Line(BREAD, price);
+                        line->limit = 1;
+                        line->limit_count = stock;
+                        ShopPurchaseModelMaterial model(*line);
+                        model.ChangeMax();
+                        model.ChangeNext();
+                        model.ChangePrevious();
+                        EXPECT_TRUE(model.Count() >= 0 && model.Count() <= 99)
+                            << limit << " " << held;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(ShopTest, WhatIsMissingIsPricedWithoutChangingTheShop) {
     Store(std::make_shared<RecipeMaterialMasterDataList>(
         std::vector<RecipeMaterialMasterData>{{TOAST, 1, 0, BREAD, 3}, {TOAST, 2, 0, PASTA, 2}}));
@@ -97,6 +139,26 @@ TEST_F(ShopTest, WhatIsMissingIsPricedWithoutChangingTheShop) {
 
     lines[1]->is_condition_enable = false;
     EXPECT_FALSE(ShopCommonMethod::GetShortageMaterialList(TOAST));
+}
+
+TEST_F(ShopTest, AnAbsurdCountPricesWhatIsMissingAtTheNearestNumber) {
+    struct Case {
+        int needed, held, price, missing, cost;
+    };
+    const Case cases[] = {{1, INT_MIN, 30, INT_MAX, INT_MAX},
+                          {-1, INT_MIN, 1, INT_MAX, INT_MAX},
+                          {INT_MAX, -1, 2, INT_MAX, INT_MAX},
+                          {5, -5, INT_MIN, 10, 0}};
+    for (const Case& each : cases) {
+        Store(std::make_shared<RecipeMaterialMasterDataList>(
+            std::vector<RecipeMaterialMasterData>{{TOAST, 1, 0, BREAD, each.needed}}));
+        Hold(ObjKind::MATERIAL, BREAD, each.held);
+        Sell({Line(BREAD, each.price)});
+        const ShopLines shortage = ShopCommonMethod::GetShortageMaterialList(TOAST).value();
+        ASSERT_EQ(shortage.size(), 1u);
+        EXPECT_EQ(shortage[0]->obj_value, each.missing) << each.held;
+        EXPECT_EQ(shortage[0]->purchase_value, each.cost) << each.held;
+    }
 }
 
 TEST_F(ShopTest, ADishGoesOnWithoutItsEffect) {
@@ -132,6 +194,43 @@ TEST_F(ShopTest, AClosedShopLeavesNothingBehind) {
     EXPECT_EQ(visit(), objects);
 }
 
+TEST_F(ShopTest, ChoosingTheRecipesAgainRefreshesTheirBadge) {
+    const auto toast = std::make_shared<ShopGetRecipeInfo>();
+    toast->id = TOAST;
+    toast->is_new = true;
+    const std::vector<ShopGetTabBadge> badges{{ShopGetTabBadge::RECIPE_TAB, true}};
+    Store(std::make_shared<ShopInfos>(std::nullopt, std::nullopt, ShopLines(), RecipeLines{toast},
+                                      badges));
+    OpenList<ShopWindow>("shopRecipe", ShopKind::RECIPE);
+    const Ref<GameObject> badge = windows->Owner().FindDescendant("recipeBadge");
+    // The tab that is open wears its badge for the last time.
+    EXPECT_TRUE(badge->ActiveSelf());
+    windows->GetWindow<ShopWindow>()->SelectRecipeTab();
+    EXPECT_FALSE(badge->ActiveSelf());
+}
+
+TEST_F(ShopTest, AReceiptForWhatIsNotHeldStaysBlankAndPlacesNothingFromTheInventory) {
+    KnowBread(99);
+    Hold(ObjKind::HANAMARU, 1, 500);
+    const Ref<InventoryWindow> inventory =
+        windows->Open<InventoryWindow>(std::make_shared<ShopWindowPara>());
+    const auto line = Line(BREAD, 30);
+    line->obj_kind = int(ObjKind::GOODS);
+    line->name = "パン";
+    const Ref<ShopResultWindowGoods> receipt = windows->Open<ShopResultWindowGoods>(
+        std::make_shared<ShopResultGoodsPara>(ShopPurchasePara(line), 3));
+    RunFor(1);
+    for (const char* label : {"m_PurchaseName", "m_PossessionNum_Before",
+                              "m_PossessionHanamaru_Before", "m_PurchasePriceNum"}) {
+        EXPECT_EQ(receipt->Owner().FindDescendant(label)->GetComponent<Label>()->text, "") << label;
+    }
+
+    receipt->OnInstllation();
+    RunFor(1);
+    EXPECT_FALSE(receipt);
+    EXPECT_EQ(windows->GetWindow<InventoryWindow>(), inventory);
+}
+
 TEST_F(ShopTest, AnUnknownHoldingTakesNoTapAndSpoilsNoCell) {
     KnowBread(99);
     for (const int material : {BREAD, 31, 32, 33, 34}) {
@@ -144,6 +243,26 @@ TEST_F(ShopTest, AnUnknownHoldingTakesNoTapAndSpoilsNoCell) {
     list->GetComponent<Paginater>()->PreviousPage(1);
     Tap(*FirstCell(*list));
     EXPECT_TRUE(windows->GetWindow("MakingDishWindow"));
+}
+
+TEST_F(ShopTest, TheInventoryKeepsItsTabAndAnUnknownMaterialTheWordsOfItsCell) {
+    KnowBread(99);
+    for (const int material : {BREAD, 31, 32, 33, 34}) {
+        Hold(ObjKind::MATERIAL, material, 1);
+    }
+    Hold(ObjKind::MATERIAL, 34, 7);
+    const Ref<GameObject> list = OpenList<InventoryWindow>("m_ContentList");
+    windows->GetWindow<InventoryWindow>()->OnChangeKind(ShopKind::RECIPE);
+    EXPECT_TRUE(list->ActiveInHierarchy());
+
+    const Ref<GameObject> cell = FirstCell(*list);
+    const auto words = [&] {
+        return cell->FindDescendant("m_PlateName")->GetComponent<Label>()->text + "/" +
+               cell->FindDescendant("m_HaveNum")->GetComponent<Label>()->text;
+    };
+    const std::string bread = words();
+    list->GetComponent<Paginater>()->NextPage(1);
+    EXPECT_EQ(words(), bread);
 }
 
 TEST_F(ShopTest, TheCountdownTurnsToSecondsInItsLastMinute) {

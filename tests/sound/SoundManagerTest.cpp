@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <future>
 #include <numeric>
 #include <set>
 #include <span>
@@ -29,10 +30,10 @@ class SoundManagerTest : public EngineTest {
 protected:
     SoundManagerTest() { Launch(); }
 
-    void Launch() {
-        Restart([this](Ports& ports) {
+    void Launch(std::shared_future<void> deviceOpened = {}) {
+        Restart([&](Ports& ports) {
             ports.audio.reset();
-            auto loopback = OpenAlOutput::OpenLoopback();
+            auto loopback = OpenAlOutput::OpenLoopback(deviceOpened);
             output = loopback.get();
             ports.audio = std::move(loopback);
         });
@@ -137,6 +138,14 @@ TEST_F(SoundManagerTest, BundleMusicIsSilentUntilItsBundleIsLoaded) {
     QivaAudioResourcesLoader::Instance()->ClearAll();
     EXPECT_LT(Loudness(field), 1e-3);
     QivaAudioResourcesLoader::findBundleClip = plugged;
+}
+
+TEST_F(SoundManagerTest, FramesGoOnWhileTheDeviceOpensAndItsFirstVoiceIsHeard) {
+    std::promise<void> opened;
+    Launch(opened.get_future().share());
+    Step(60);
+    opened.set_value();
+    EXPECT_GT(Loudness(music), 0.1);
 }
 
 TEST_F(SoundManagerTest, TheMusicBeginsAgainOnANewDevice) {

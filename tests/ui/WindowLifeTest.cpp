@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/ComponentType.h"
 #include "support/WindowTest.h"
@@ -30,6 +31,7 @@ class DiaryWindow : public WindowBase {
     void OnReopenAniEnd(WindowParameter&) override { Note("ReEnd"); }
     void OnCloseBeforeAni() override { Note("CloseBefore"); }
     void OnCloseAniEnd() override { Note("CloseEnd"); }
+    void OnDeviceBackButton() override { CloseWindow(); }
 
     OVLO_DESCRIBE(DiaryWindow, (WindowBase))
 };
@@ -122,6 +124,24 @@ TEST_F(WindowLife, AFadeCanLeaveTheScreenBlackAndAnErrorStillTakesTaps) {
     EXPECT_EQ(diary, "retry# ");
 }
 
+TEST_F(WindowLife, ANewerFadeSilencesTheOlderAndACoveredScreenIsBlackAtOnce) {
+    std::string ends;
+    const auto note = [&ends](const char* what) { return [&ends, what] { ends += what; }; };
+    // Each fade is a frame old when the next one comes.
+    windows->FadeIn(note("in "));
+    Step();
+    windows->FadeOut(note("out "));
+    Step();
+    windows->FadeIn(note("black "));
+    EXPECT_EQ(ends, "black ") << "the cover was shown, so nothing had to darken";
+    windows->FadeOut(note("clear "));
+    RunFor(3);
+
+    EXPECT_EQ(ends, "black clear ");
+    EXPECT_FALSE(windows->IsBlack());
+    EXPECT_FALSE(windows->IsInFade());
+}
+
 TEST_F(WindowLife, StandByWindowsComeBackLastFirstAndOnlyWhenAskedFor) {
     const auto ask = [&] { return windows->Open<TextWindow>(); };
     const Ref<TextWindow> first = ask();
@@ -154,6 +174,48 @@ TEST_F(WindowLife, ADialogsActionRunsOnceItHasGoneSoItMayOpenTheSameDialog) {
     Press("BtnYes");
     Press("BtnOK");
     EXPECT_EQ(chosen, "closed ok ");
+}
+
+TEST_F(WindowLife, NoticesInTurnWaitForTheOneInFrontAndShowOnceEach) {
+    std::string shown;
+    const auto notice = [&](const std::string& name) {
+        const auto p = std::make_shared<TextWindowPara>(TextWindowType::OK, name);
+        p->OnOpen = [&shown, name] { shown += name + " "; };
+        return p;
+    };
+    windows->Open<TextWindow>(notice("first"));
+    windows->OpenInTurn<TextWindow>(notice("second"));
+    windows->OpenInTurn<TextWindow>(notice("third"));
+    EXPECT_FALSE(windows->Open<TextWindow>(notice("dropped")));
+    EXPECT_EQ(shown, "first ");
+    for (const char* expected : {"first second ", "first second third ", "first second third "}) {
+        Step();
+        Press("BtnOK");
+        EXPECT_EQ(shown, expected);
+    }
+    EXPECT_FALSE(windows->GetWindow<TextWindow>());
+}
+
+TEST_F(WindowLife, AWindowThatLacksAPartOfItsTemplateIsNeitherOpenNorInTheWay) {
+    const Ref<WindowBase> whole = OpenDiary(false, false);
+    for (const char* yaml : {
+             "{use: ui/parts/Window, components: [DiaryWindow]}",
+             "{components: [DiaryWindow, WindowViewBase]}",
+             "{components: [DiaryWindow, WindowViewBase], children: [{name: content}]}",
+             "{components: [DiaryWindow, WindowViewBase],"
+             " children: [{name: content, components: [Animator]}]}",
+         }) {
+        SCOPED_TRACE(yaml);
+        const Ref<WindowBase> window =
+            Build(yaml, windows->CanvasDic(UICanvas::Middle))->GetComponent<WindowBase>();
+        Log::Guard([&] { window->OpenWindow(nullptr); });
+        EXPECT_EQ(TakeFaults().size(), 1u);
+        EXPECT_EQ(windows->NowOpenWindows().size(), 1u);
+        Step();
+        EXPECT_FALSE(window);
+    }
+    windows->ActionOnBackButon();
+    EXPECT_FALSE(whole->IsOpen()) << "the back key goes to the whole window";
 }
 
 TEST_F(WindowLife, OnlyErrorsOfOursShowTheirCode) {

@@ -237,7 +237,13 @@ void Driver::Run(const Line& line) {
 }
 
 void Driver::PlayAtRandom(const Line& line) {
-    Monkey monkey(phone, seed++, line.words.size() > 1 ? int(line.Number(1)) : 0);
+    std::vector<Fault> faults;
+    for (std::size_t word = 2; word < line.words.size(); ++word) {
+        const std::optional<Fault> fault = Fault::Parse(line.Word(word));
+        Expect(fault.has_value(), "there is no such fault");
+        faults.push_back(*fault);
+    }
+    Monkey monkey(phone, seed++, line.words.size() > 1 ? int(line.Number(1)) : 0, faults);
     monkey.Play(int(line.Number(0)));
     std::puts(("windows seen: " + ExUtility::ConcatWith(monkey.WindowsSeen(), " ")).c_str());
 }

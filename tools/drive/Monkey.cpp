@@ -34,8 +34,13 @@ bool WouldQuit(Vec2 point) {
 
 }  // namespace
 
-Monkey::Monkey(Phone& phone, std::uint64_t seed, int faultPercent)
-    : phone(phone), random(seed), faultPercent(faultPercent) {
+Monkey::Monkey(Phone& phone, std::uint64_t seed, int faultPercent, std::vector<Fault> faults)
+    : phone(phone), random(seed), faultPercent(faultPercent), faults(std::move(faults)) {
+    if (this->faults.empty()) {
+        for (const char* kind : FAULTS) {
+            this->faults.push_back(*Fault::Parse(kind));
+        }
+    }
     phone.Net().chance = [this] { return ChooseFault(); };
 }
 
@@ -195,7 +200,7 @@ std::optional<Fault> Monkey::ChooseFault() {
     if (isGoingHome || Below(100) >= faultPercent) {
         return std::nullopt;
     }
-    return Fault::Parse(FAULTS[Below(std::size(FAULTS))]);
+    return faults[std::size_t(Below(int(faults.size())))];
 }
 
 Vec2 Monkey::AnyPoint() {

@@ -5,6 +5,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "drive/Phone.h"
 #include "drive/Sight.h"
@@ -15,7 +16,9 @@ namespace Ovlo::Drive {
 /// network sound, taps must lead back to the title's start area or to the field with its bars.
 class Monkey {
 public:
-    Monkey(Phone& phone, std::uint64_t seed, int faultPercent);
+    /// Spoils that share of exchanges, each with one of `faults` (the names of `Fault::Parse`), or
+    /// with any fault when there are none.
+    Monkey(Phone& phone, std::uint64_t seed, int faultPercent, std::vector<Fault> faults = {});
     ~Monkey();
 
     /// Throws at a dead end.
@@ -49,6 +52,7 @@ private:
     Phone& phone;
     std::mt19937_64 random;
     int faultPercent;
+    std::vector<Fault> faults;
     bool isGoingHome = false;
     std::map<std::string, int> pressCounts;
     std::string lastEntry;

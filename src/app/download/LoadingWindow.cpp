@@ -19,19 +19,29 @@ constexpr float PER_CENT = 100;
 
 void LoadingWindowView::OnOpenBeforAni(WindowParameter&) {
     OnAssetBundleLoading(0, 0);
-    m_EffectDownloading->SetActive(false);
+    if (m_EffectDownloading) {
+        m_EffectDownloading->SetActive(false);
+    }
 }
 
 void LoadingWindowView::OnAssetBundleLoadStart(int maxDownloadValue) {
-    m_EffectDownloading->SetActive(true);
+    if (m_EffectDownloading) {
+        m_EffectDownloading->SetActive(true);
+    }
     downloadValue = maxDownloadValue;
     OnAssetBundleLoading(0, 0);
 }
 
 void LoadingWindowView::OnAssetBundleLoading(float ratio, int progress) {
-    m_TxtRatio->text = Format(TEXT_RATIO, ratio);
-    m_TxtProgress->text = Format(TEXT_PROGRESS, progress, downloadValue);
-    m_Gauge->SetNormalizedValue(ratio / PER_CENT);
+    if (m_TxtRatio) {
+        m_TxtRatio->text = Format(TEXT_RATIO, ratio);
+    }
+    if (m_TxtProgress) {
+        m_TxtProgress->text = Format(TEXT_PROGRESS, progress, downloadValue);
+    }
+    if (m_Gauge) {
+        m_Gauge->SetNormalizedValue(ratio / PER_CENT);
+    }
 }
 
 void LoadingWindow::FadeToField() {

@@ -15,10 +15,11 @@ public:
     void OnAssetBundleLoading(float ratio, int progress);
 
 private:
-    Ref<Label> m_TxtRatio;
-    Ref<Label> m_TxtProgress;
-    Ref<GameObject> m_EffectDownloading;
-    Ref<Slider> m_Gauge;
+    // A template may leave any of these out.
+    OptionalRef<Label> m_TxtRatio;
+    OptionalRef<Label> m_TxtProgress;
+    OptionalRef<GameObject> m_EffectDownloading;
+    OptionalRef<Slider> m_Gauge;
     int downloadValue = 0;
 
     OVLO_DESCRIBE(LoadingWindowView, (WindowViewBase), m_TxtRatio, m_TxtProgress,

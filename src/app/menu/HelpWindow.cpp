@@ -9,7 +9,9 @@ namespace Ovlo {
 const RegisterComponents<HelpWindow, HelpWindowView> registered;
 
 void HelpWindowView::OnOpenBeforAni(WindowParameter& p) {
-    m_TxtTitle->text = dynamic_cast<HelpWindowPara&>(p).Title;
+    if (m_TxtTitle) {
+        m_TxtTitle->text = dynamic_cast<HelpWindowPara&>(p).Title;
+    }
     buttonMail->OnClick.AddListener([this] { OnContackEvent(); });
 }
 

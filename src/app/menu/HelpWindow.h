@@ -23,7 +23,7 @@ public:
     void OnOpenBeforAni(WindowParameter& p) override;
 
 private:
-    Ref<Label> m_TxtTitle;
+    OptionalRef<Label> m_TxtTitle;
     Ref<ButtonExtension> buttonMail;
 
     OVLO_DESCRIBE(HelpWindowView, (WindowViewBase), m_TxtTitle, buttonMail, OnClick_Help)

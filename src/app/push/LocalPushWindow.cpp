@@ -12,6 +12,9 @@ constexpr auto LOST_DISH = LocalPushManager::PushType::LocalPushLostDish;
 }
 
 void LocalPushWindowView::OnOpenBeforAni(WindowParameter&) {
+    if (!m_CheckBoxLostDish) {
+        return;
+    }
     m_CheckBoxLostDish->SetIsOnWithoutNotify(
         LocalPushManager::Instance()->IsLocalPushActive(LOST_DISH));
 }

@@ -14,7 +14,7 @@ public:
     void OnOpenBeforAni(WindowParameter& p) override;
 
 private:
-    Ref<Toggle> m_CheckBoxLostDish;
+    OptionalRef<Toggle> m_CheckBoxLostDish;
 
     OVLO_DESCRIBE(LocalPushWindowView, (WindowViewBase), m_CheckBoxLostDish,
                   OnClick_SetActiveLocalPush)

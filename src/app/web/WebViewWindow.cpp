@@ -41,13 +41,17 @@ void WebViewWindow::OnOpenAniEnd(WindowParameter& p) {
 }
 
 void WebViewWindow::OnBackButton() {
-    m_WebView->SetVisibility(false);
+    if (m_WebView) {
+        m_WebView->SetVisibility(false);
+    }
     CloseWindow();
 }
 
 void WebViewWindow::CalulateScale() {
     const Ref<Camera> camera = baseUIManager->GetUICamera(UICanvas::Front);
-    if (!camera) {
+    const bool hasCorners = m_ViewPointLeftTop && m_ViewPointLeftBottom && m_ViewPointRightTop &&
+                            m_ViewPointRightBottom;
+    if (!camera || !hasCorners) {
         return;
     }
     const auto onScreen = [&](const Ref<GameObject>& marker) {
@@ -59,6 +63,9 @@ void WebViewWindow::CalulateScale() {
 }
 
 void WebViewWindow::ShowWebView() {
+    if (!m_WebView) {
+        return;
+    }
     if (url.empty()) {
         return m_WebView->SetVisibility(false);
     }
@@ -73,12 +80,15 @@ void WebViewWindow::ShowWebView() {
 }
 
 void WebViewWindow::ReLoad() {
+    if (!m_WebView) {
+        return;
+    }
     m_WebView->LoadURL(url);
     m_WebView->SetVisibility(true);
 }
 
 void WebViewWindow::BackWebView() {
-    if (m_WebView->CanGoBack()) {
+    if (m_WebView && m_WebView->CanGoBack()) {
         m_WebView->GoBack();
     }
 }

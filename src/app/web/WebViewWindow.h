@@ -57,13 +57,14 @@ private:
     static void CallbackFromWebView(const std::string& msg);
     void UpdateCurrentUrl(const std::string& msg);
 
-    /// The corners of the page's area.
-    Ref<GameObject> m_ViewPointLeftTop;
-    Ref<GameObject> m_ViewPointLeftBottom;
-    Ref<GameObject> m_ViewPointRightTop;
-    Ref<GameObject> m_ViewPointRightBottom;
+    /// The corners of the page's area. Without them, or without the web view, the window still
+    /// opens with its title and buttons, and closes.
+    OptionalRef<GameObject> m_ViewPointLeftTop;
+    OptionalRef<GameObject> m_ViewPointLeftBottom;
+    OptionalRef<GameObject> m_ViewPointRightTop;
+    OptionalRef<GameObject> m_ViewPointRightBottom;
     Ref<Label> m_TxtTitle;
-    Ref<WebView> m_WebView;
+    OptionalRef<WebView> m_WebView;
     /// In screen pixels.
     Insets margin;
     /// Follows the page that was loaded last.

@@ -1,5 +1,7 @@
 #include "collection/closeup/CharaUpWindow.h"
 
+#include "content/AssetBundleManager.h"
+#include "content/AssetBundlePathHandler.h"
 #include "engine/core/Scheduler.h"
 #include "engine/text/RichText.h"
 #include "foundation/ExUtility.h"
@@ -38,6 +40,14 @@ void CharaUpWindow::SettingView() {
 void CharaUpWindow::OnOpenBeforeAni(WindowParameter& p) {
     m_IsCloseOnClick = false;
     WindowBase::OnOpenBeforeAni(p);
+    // A character whose content is not open yet sits this close-up out, but will be there for the
+    // next.
+    const auto loader = AssetBundleManager::Instance()->RequestLoadAssetBundle(
+        {Format(AssetBundlePathHandler::CHARA_PREFAB_BUNDLE_NAME, Para().CharaID)});
+    if (!loader || loader->IsBusy()) {
+        m_CharaCon = nullptr;
+        return;
+    }
     m_CharaCon = CharaControl::CreateOnUI(Para().CharaID, View().CharaParent());
 }
 

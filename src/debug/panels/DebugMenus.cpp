@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/widgets/Label.h"
 #include "foundation/DataStore.h"
+#include "foundation/Helper.h"
 #include "model/player/UserPrefs.h"
 
 namespace Ovlo {
@@ -83,7 +84,13 @@ void DebugSystem::AddButton(std::string label, NoParameterDel action) const {
 }
 
 void DebugSystem::AddPanelButton(std::string label, std::string panel) const {
-    AddButton(std::move(label), [this, panel] { PlaceDebugPanel(panel, Owner()); });
+    AddButton(std::move(label), [this, panel] {
+        // Whatever its template says, it stands in the middle of the buttons, over the game.
+        const Ref<GameObject> placed = PlaceDebugPanel(panel, Owner());
+        placed->SetLocalPosition({0, 0});
+        placed->scale = Vec2(1);
+        Helper::ChangeLayerAll(placed, GameObject::UI_LAYER);
+    });
 }
 
 void DebugSystem::PlayVideo() {

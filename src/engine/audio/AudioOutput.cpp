@@ -22,9 +22,13 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Voice> SilentOutput::Play(AudioClip clip, float, bool loops, int) {
+std::unique_ptr<Voice> PlaySilently(const AudioClip& clip, bool loops) {
     const double forever = std::numeric_limits<double>::infinity();
     return std::make_unique<SilentVoice>(loops ? forever : VorbisStream(clip).Seconds());
+}
+
+std::unique_ptr<Voice> SilentOutput::Play(AudioClip clip, float, bool loops, int) {
+    return PlaySilently(clip, loops);
 }
 
 }  // namespace Ovlo

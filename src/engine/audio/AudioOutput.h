@@ -33,6 +33,9 @@ public:
     Event<bool> onConfigurationChanged;
 };
 
+/// A voice that plays nothing, for as long as the clip would play.
+std::unique_ptr<Voice> PlaySilently(const AudioClip& clip, bool loops);
+
 /// No device. Voices last as long as their clips would, so the game behaves the same.
 class SilentOutput final : public AudioOutput {
 public:

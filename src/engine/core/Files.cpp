@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -43,7 +44,12 @@ std::optional<std::string> Read(const std::string& path) {
     if (file < 0) {
         return std::nullopt;
     }
+    // Bundles stay in memory as read: grown by doubling, a string would hold up to twice its bytes.
     std::string bytes;
+    struct stat status {};
+    if (::fstat(file, &status) == 0) {
+        bytes.reserve(std::size_t(std::max<off_t>(status.st_size, 0)));
+    }
     char buffer[1 << 16];
     ssize_t count = 0;
     while ((count = ::read(file, buffer, sizeof buffer)) > 0) {

@@ -11,9 +11,37 @@ namespace Ovlo {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> NAMED_COLORS[] = {
-    {"white", "#FFFFFF"},  {"black", "#000000"}, {"red", "#FF0000"},
-    {"green", "#008000"},  {"blue", "#0000FF"},  {"yellow", "#FFFF00"},
-    {"orange", "#FFA500"}, {"grey", "#808080"},  {"clear", "#00000000"},
+    {"white", "#FFFFFF"},
+    {"black", "#000000"},
+    {"red", "#FF0000"},
+    {"green", "#008000"},
+    {"blue", "#0000FF"},
+    {"yellow", "#FFFF00"},
+    {"orange", "#FFA500"},
+    {"grey", "#808080"},
+    {"clear", "#00000000"},
+    // The game's palette. Text on the light colours is ink, or bark on cream, custard and white:
+    // both pass 4.5:1 there, so bark also marks the words a text stresses. Tomato, gold and sky are
+    // for pictures, large figures and text on ink.
+    {"ink", "#453628"},
+    {"bark", "#8A623F"},
+    {"caramel", "#C4915A"},
+    {"honey", "#E3B778"},
+    {"gold", "#CF9A2F"},
+    {"tomato", "#E8605A"},
+    {"blush", "#F59B93"},
+    {"peach", "#F9C9B0"},
+    {"sand", "#FAE1B8"},
+    {"custard", "#FDEBCB"},
+    {"butter", "#FFE9A8"},
+    {"cream", "#FFF8E7"},
+    {"paper", "#FFFDF8"},
+    {"leaf", "#9CCB7A"},
+    {"sprout", "#DDEFC8"},
+    {"sky", "#7DD0EA"},
+    {"mist", "#BFE7F4"},
+    {"frost", "#D6F0F8"},
+    {"plum", "#6B5A8E"},
 };
 
 }  // namespace

@@ -38,6 +38,21 @@ int SystemClock::UtcOffsetSeconds() const {
     return int(local.tm_gmtoff);
 }
 
+int SystemClock::UtcOffsetSecondsAt(std::int64_t localSeconds) const {
+    const std::time_t wallClock = std::time_t(localSeconds);
+    std::tm fields{};
+    if (!gmtime_r(&wallClock, &fields)) {
+        return UtcOffsetSeconds();
+    }
+    // Let the zone's rules decide whether summer time was in force then.
+    fields.tm_isdst = -1;
+    const std::time_t universal = std::mktime(&fields);
+    if (universal == std::time_t(-1)) {
+        return UtcOffsetSeconds();
+    }
+    return int(localSeconds - std::int64_t(universal));
+}
+
 void SystemClock::Sleep(double seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }

@@ -18,6 +18,9 @@ public:
     virtual std::int64_t UnixMicroseconds() const = 0;
     /// How far the device's time zone is ahead of UTC.
     virtual int UtcOffsetSeconds() const = 0;
+    /// How far it was or will be ahead at a wall-clock time of its own, given as seconds from
+    /// 1970-01-01 00:00 on that wall clock: the zone's rules may have changed since.
+    virtual int UtcOffsetSecondsAt(std::int64_t localSeconds) const = 0;
     virtual void Sleep(double seconds) = 0;
 
     /// The processor time that the program has used. For measuring only: no two runs agree.
@@ -32,6 +35,7 @@ public:
     double SecondsSinceStartup() const override;
     std::int64_t UnixMicroseconds() const override;
     int UtcOffsetSeconds() const override;
+    int UtcOffsetSecondsAt(std::int64_t localSeconds) const override;
     void Sleep(double seconds) override;
 
 private:
@@ -49,6 +53,7 @@ public:
     double SecondsSinceStartup() const override { return double(elapsed) / 1e6; }
     std::int64_t UnixMicroseconds() const override { return start + elapsed; }
     int UtcOffsetSeconds() const override { return 9 * 60 * 60; }
+    int UtcOffsetSecondsAt(std::int64_t /*localSeconds*/) const override { return 9 * 60 * 60; }
     void Sleep(double seconds) override { elapsed += std::int64_t(seconds * 1e6 + 0.5); }
 
 private:

@@ -29,6 +29,18 @@ std::optional<Bitmap> Bitmap::FromPng(std::string_view png) {
     return bitmap;
 }
 
+std::optional<Bitmap::Size> Bitmap::PngSize(std::string_view png) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    std::optional<Size> size;
+    if (png_image_begin_read_from_memory(&image, png.data(), png.size()) &&
+        std::max(image.width, image.height) <= LONGEST_SIDE) {
+        size = Size{int(image.width), int(image.height)};
+    }
+    png_image_free(&image);
+    return size;
+}
+
 std::string Bitmap::ToPng(Channels channels) const {
     std::vector<std::uint8_t> rgb;
     for (std::size_t i = 0; channels == Channels::Rgb && i < pixels.size(); ++i) {

@@ -21,12 +21,22 @@ struct Bitmap {
 
     enum class Channels { Rgba, Rgb };
 
+    struct Size {
+        int width = 0;
+        int height = 0;
+
+        bool operator==(const Size&) const = default;
+    };
+
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill)
         : width(width), height(height), pixels(std::size_t(width) * height, fill) {}
 
     /// Nothing for anything but a PNG of a sensible size.
     static std::optional<Bitmap> FromPng(std::string_view png);
+    /// From the header alone, which costs next to nothing beside decoding. Nothing where `FromPng`
+    /// would refuse the header.
+    static std::optional<Size> PngSize(std::string_view png);
     std::string ToPng(Channels channels = Channels::Rgba) const;
 
     Pixel& At(int x, int y) { return pixels[std::size_t(y) * width + x]; }

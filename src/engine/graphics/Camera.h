@@ -14,20 +14,27 @@ public:
     float orthographicSize = 6.67f;
     /// False for a camera that only converts points, as a canvas's does.
     bool showsWorld = true;
+    /// The widest shape (width / height) that it shows; on a wider screen it draws into a band of
+    /// that shape in the middle, and what lies beside it is the windows' to frame. 0: no limit.
+    float widestAspect = 0;
 
     Affine WorldToScreen() const;
     Vec2 WorldToScreenPoint(Vec2 point) const { return WorldToScreen() * point; }
     Vec2 ScreenToWorldPoint(Vec2 point) const { return WorldToScreen().Inverse() * point; }
     /// What it sees of the world.
     Rect View() const;
+    /// The part of the screen that it draws into, in pixels.
+    Rect PixelRect() const;
 
 protected:
     void OnEnabled() override;
 
-    OVLO_DESCRIBE(Camera, (Component), orthographicSize, showsWorld)
+    OVLO_DESCRIBE(Camera, (Component), orthographicSize, showsWorld, widestAspect)
 };
 
-/// The view of a camera of that size at that point.
+/// The view of a camera of that size at that point, drawn into those pixels (the whole screen
+/// without them).
 Affine Projection(Vec2 center, float orthographicSize);
+Affine Projection(Vec2 center, float orthographicSize, const Rect& pixels);
 
 }  // namespace Ovlo

@@ -20,7 +20,7 @@ const std::vector<Stage::Entry>& Stage::Gather() {
     top.stage = this;
     top.placement.toScreen = WorldToScreen();
     top.placement.pixelsPerUnit = top.placement.toScreen.x.x / UNITS_PER_WORLD_UNIT;
-    top.placement.clip = {{0, 0}, Display::Get().Size()};
+    top.placement.clip = camera ? camera->PixelRect() : Rect{{0, 0}, Display::Get().Size()};
     entries.clear();
     for (const auto& root : World::Get().Roots()) {
         Walk(*root, top);

@@ -1,32 +1,46 @@
 #include "engine/net/Url.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <memory>
 
+#include "engine/net/curl/CurlLibrary.h"
 #include "engine/text/Strings.h"
 
 namespace Ovlo::Url {
 
 namespace {
 
-using Parsed = std::unique_ptr<CURLU, decltype(&curl_url_cleanup)>;
+/// libcurl's reading of an address, so that the network reads it alike.
+class Parsed {
+public:
+    Parsed() : curl(CurlLibrary::Get()), handle(curl ? curl->url() : nullptr) {}
+    ~Parsed() {
+        if (handle) {
+            curl->url_cleanup(handle);
+        }
+    }
+    Parsed(const Parsed&) = delete;
+    Parsed& operator=(const Parsed&) = delete;
 
-/// An address that is set over another is read relative to it.
-bool Set(const Parsed& parsed, const std::string& url) {
-    return url.find('\0') == std::string::npos &&
-           curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
-}
+    /// An address that is set over another is read relative to it.
+    bool Set(const std::string& url) {
+        return handle && url.find('\0') == std::string::npos &&
+               curl->url_set(handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
+    }
 
-std::string Get(const Parsed& parsed, CURLUPart part, unsigned flags = 0) {
-    char* text = nullptr;
-    curl_url_get(parsed.get(), part, &text, flags);
-    const std::string result = text ? text : "";
-    curl_free(text);
-    return result;
-}
+    std::string Get(CURLUPart part, unsigned flags = 0) const {
+        char* text = nullptr;
+        curl->url_get(handle, part, &text, flags);
+        const std::string result = text ? text : "";
+        curl->free(text);
+        return result;
+    }
+
+private:
+    const CurlLibrary* curl;
+    CURLU* handle;
+};
 
 bool IsAlphanumericOr(std::string_view others, unsigned char c) {
     return (c < 0x80 && std::isalnum(c)) || others.find(char(c)) != std::string_view::npos;
@@ -44,12 +58,15 @@ std::string Scheme(std::string_view url) {
 
 std::string Origin(const std::string& url) {
     const std::string scheme = Scheme(url);
-    const Parsed parsed(curl_url(), &curl_url_cleanup);
-    if ((scheme != "http" && scheme != "https") || !Set(parsed, url)) {
+    if (scheme != "http" && scheme != "https") {
         return "";
     }
-    return Format("{0}://{1}:{2}", scheme, ToLower(Get(parsed, CURLUPART_HOST)),
-                  Get(parsed, CURLUPART_PORT, CURLU_DEFAULT_PORT));
+    Parsed parsed;
+    if (!parsed.Set(url)) {
+        return "";
+    }
+    return Format("{0}://{1}:{2}", scheme, ToLower(parsed.Get(CURLUPART_HOST)),
+                  parsed.Get(CURLUPART_PORT, CURLU_DEFAULT_PORT));
 }
 
 std::string Resolve(const std::string& base, const std::string& link) {
@@ -60,8 +77,8 @@ std::string Resolve(const std::string& base, const std::string& link) {
     if (escaped.empty() || escaped.starts_with('#')) {
         return base.substr(0, base.find('#')) + escaped;
     }
-    const Parsed parsed(curl_url(), &curl_url_cleanup);
-    return Set(parsed, base) && Set(parsed, escaped) ? Get(parsed, CURLUPART_URL) : "";
+    Parsed parsed;
+    return parsed.Set(base) && parsed.Set(escaped) ? parsed.Get(CURLUPART_URL) : "";
 }
 
 std::string Escape(std::string_view url) {

@@ -21,6 +21,14 @@ constexpr int MEASURING_SIZE = 256;
 constexpr int LARGEST_GLYPH = 300;
 constexpr char32_t MISSING_MARK = U'□';
 constexpr Bitmap::Pixel CLEAR_WHITE{255, 255, 255, 0};
+/// The Latin face is drawn a little larger, so that its x-height and strokes meet the kana's.
+constexpr float LATIN_SCALE = 1.04f;
+
+/// What the Latin face sets: the visible ASCII characters. Spaces keep the main face's width, which
+/// Japanese texts use between phrases.
+bool IsLatin(char32_t character) {
+    return character > U' ' && character < 0x7F;
+}
 
 /// White, so that a tint gives any colour.
 Bitmap Render(TTF_Font* face, char32_t character) {
@@ -40,40 +48,60 @@ Bitmap Render(TTF_Font* face, char32_t character) {
 }  // namespace
 
 // The file is mapped, since reading each glyph from disk would cost more than drawing it.
-Font::Font(const std::string& path) : file(Files::Map(path)) {
+Font::Face::Face(const std::string& path, float scale) : file(Files::Map(path)), scale(scale) {
     TTF_Init();
     const auto open = [this] {
         return TTF_OpenFontRW(SDL_RWFromConstMem(file->data(), int(file->size())), true,
                               MEASURING_SIZE);
     };
-    face = file ? open() : nullptr;
-    if (!face) {
+    drawing = file ? open() : nullptr;
+    if (!drawing) {
         TTF_Quit();
         throw std::runtime_error("cannot read the game's font at " + path);
     }
     ruler = open();
-    TTF_SetFontHinting(face, TTF_HINTING_NONE);
+    TTF_SetFontHinting(drawing, TTF_HINTING_NONE);
     TTF_SetFontHinting(ruler, TTF_HINTING_NONE);
-    ascent = float(TTF_FontAscent(face)) / float(TTF_FontHeight(face));
 }
 
-Font::~Font() {
+Font::Face::~Face() {
     TTF_CloseFont(ruler);
-    TTF_CloseFont(face);
+    TTF_CloseFont(drawing);
     TTF_Quit();
 }
 
+bool Font::Face::Has(char32_t character) const {
+    return TTF_GlyphIsProvided32(drawing, character);
+}
+
+void Font::Face::SetStyle(int pixels, bool isBold, int outline) {
+    const std::tuple style(pixels, isBold, outline);
+    if (std::exchange(currentStyle, style) != style) {
+        TTF_SetFontSize(drawing, pixels);
+        TTF_SetFontStyle(drawing, isBold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+        TTF_SetFontOutline(drawing, outline);
+    }
+}
+
+Font::Font(const std::string& path, const std::string& latinPath)
+    : main(path, 1), latin(latinPath, LATIN_SCALE) {
+    ascent = float(TTF_FontAscent(main.drawing)) / float(TTF_FontHeight(main.drawing));
+}
+
+Font::~Font() = default;
+
 bool Font::Has(char32_t character) const {
-    return TTF_GlyphIsProvided32(face, character);
+    return main.Has(character) || (IsLatin(character) && latin.Has(character));
 }
 
 float Font::Advance(char32_t character) {
     const auto [entry, isNew] = advances.try_emplace(character);
     if (isNew) {
+        const char32_t shown = Has(character) ? character : MISSING_MARK;
+        const Face& face = FaceOf(shown);
         int advance = 0;
-        TTF_GlyphMetrics32(ruler, Has(character) ? character : MISSING_MARK, nullptr, nullptr,
-                           nullptr, nullptr, &advance);
-        entry->second = float(advance) / MEASURING_SIZE;
+        TTF_GlyphMetrics32(face.ruler, shown, nullptr, nullptr, nullptr, nullptr, &advance);
+        entry->second = float(advance) * face.scale / MEASURING_SIZE;
     }
     return entry->second;
 }
@@ -109,14 +137,23 @@ const Font::Glyph& Font::FindGlyph(char32_t character, int pixels, bool isBold, 
     return entry->second;
 }
 
+Font::Face& Font::FaceOf(char32_t character) {
+    return IsLatin(character) && latin.Has(character) ? latin : main;
+}
+
 Font::Glyph Font::Rasterize(char32_t character, int pixels, bool isBold, int outline) {
-    SetStyle(pixels, isBold, outline);
-    const Bitmap bitmap = Render(face, character);
+    Face& face = FaceOf(character);
+    const int facePixels = int(float(pixels) * face.scale + 0.5f);
+    face.SetStyle(facePixels, isBold, outline);
+    const Bitmap bitmap = Render(face.drawing, character);
     if (std::ranges::none_of(bitmap.pixels, &Bitmap::Pixel::a)) {
         return {};
     }
     Glyph glyph = Store(bitmap);
-    const int top = int(std::ceil(ascent * float(pixels))) + outline;
+    // Both faces stand on the pen's baseline, below their ascent and the outline.
+    const float ascentPerPixel =
+        &face == &main ? ascent : float(TTF_FontAscent(face.ruler)) / MEASURING_SIZE;
+    const int top = int(std::ceil(ascentPerPixel * float(facePixels))) + outline;
     glyph.box = {{-outline, top - bitmap.height}, {bitmap.width - outline, top}};
     return glyph;
 }
@@ -137,15 +174,6 @@ Font::Glyph Font::Store(const Bitmap& bitmap) {
     const Vec2 far = corner + Vec2(bitmap.width, bitmap.height);
     const Vec2 page(PAGE_WIDTH, PAGE_HEIGHT);
     return {pages.back().get(), {corner / page, far / page}, {}};
-}
-
-void Font::SetStyle(int pixels, bool isBold, int outline) {
-    const std::tuple style(pixels, isBold, outline);
-    if (std::exchange(currentStyle, style) != style) {
-        TTF_SetFontSize(face, pixels);
-        TTF_SetFontStyle(face, isBold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
-        TTF_SetFontOutline(face, outline);
-    }
 }
 
 }  // namespace Ovlo

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -25,12 +26,14 @@ struct GlyphStyle {
     float outline = 0;
 };
 
-/// The game's one typeface. Glyphs are rasterised at the size they have on the screen, into shared
-/// pages. A character that the typeface lacks shows as a box.
+/// The game's typeface. Kana and kanji come from one rounded face; Latin letters, digits and marks
+/// from a rounded proportional face sized to match it, since the first sets them in a narrow
+/// fixed width. Glyphs are rasterised at the size they have on the screen, into shared pages. A
+/// character that neither face has shows as a box.
 class Font : public Service<Font> {
 public:
-    /// Throws when the file is no font.
-    explicit Font(const std::string& path);
+    /// Throws when a file is no font.
+    Font(const std::string& path, const std::string& latinPath);
     ~Font();
 
     bool Has(char32_t character) const;
@@ -51,17 +54,33 @@ private:
         Rect box;
     };
 
+    /// One font file, opened twice: one copy draws, at whatever size; the other stays large, for
+    /// measuring.
+    struct Face {
+        Face(const std::string& path, float scale);
+        Face(const Face&) = delete;
+        Face& operator=(const Face&) = delete;
+        ~Face();
+
+        bool Has(char32_t character) const;
+        void SetStyle(int pixels, bool isBold, int outline);
+
+        std::shared_ptr<const std::string_view> file;
+        _TTF_Font* drawing = nullptr;
+        _TTF_Font* ruler = nullptr;
+        /// Its size against the text's.
+        float scale = 1;
+        std::tuple<int, bool, int> currentStyle;
+    };
+
+    Face& FaceOf(char32_t character);
     const Glyph& FindGlyph(char32_t character, int pixels, bool isBold, int outline);
     Glyph Rasterize(char32_t character, int pixels, bool isBold, int outline);
     Glyph Store(const Bitmap& bitmap);
-    void SetStyle(int pixels, bool isBold, int outline);
 
-    std::shared_ptr<const std::string_view> file;
-    /// One face draws, at whatever size; the other stays large, for measuring.
-    _TTF_Font* face = nullptr;
-    _TTF_Font* ruler = nullptr;
+    Face main;
+    Face latin;
     float ascent = 0;
-    std::tuple<int, bool, int> currentStyle;
     std::unordered_map<char32_t, float> advances;
     std::unordered_map<std::uint64_t, Glyph> glyphs;
     std::vector<std::shared_ptr<Texture>> pages;

@@ -19,7 +19,6 @@ namespace lh = litehtml;
 constexpr int DEFAULT_FONT_SIZE = 30;
 constexpr int LARGEST_FONT_SIZE = 200;
 constexpr int UNDERLINE_WIDTH = 2;
-constexpr std::size_t LONGEST_PHRASE = 10;
 /// The layout recurses into every element, so this also bounds how deep it goes.
 constexpr int MOST_TAGS = 2000;
 
@@ -38,7 +37,7 @@ constexpr const char* DEFAULT_STYLE = R"(
     ul, ol { padding-left: 1.6em; list-style-type: disc }
     ol { list-style-type: decimal }
     hr { margin: 0.6em 0; border-top: 2px solid gray }
-    a[href] { color: #2A6FB8; text-decoration: underline }
+    a[href] { color: #8A623F; text-decoration: underline }
 )";
 
 /// A page can ask for sizes whose sum no int holds.
@@ -59,21 +58,6 @@ std::string WithoutExcessTags(const std::string& html) {
     int tags = 0;
     const auto isExcess = [&](char c) { return c == '<' && ++tags > MOST_TAGS; };
     return {html.begin(), std::ranges::find_if(html, isExcess)};
-}
-
-/// Where a line may begin. Japanese breaks almost anywhere, but kana read better in whole phrases,
-/// so a short run between blanks or stops is kept together.
-std::vector<bool> FindPhraseBreaks(std::u32string_view text) {
-    std::vector<bool> mayBreak = FindLineBreaks(text);
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end =
-            std::min(text.find_first_of(U" \n、。", start), text.size() - 1) + 1;
-        for (std::size_t i = start + 1; i < end && end - start <= LONGEST_PHRASE; ++i) {
-            mayBreak[i] = false;
-        }
-        start = end;
-    }
-    return mayBreak;
 }
 
 /// What litehtml measures and draws with. It records the drawing as a page's pieces.
@@ -104,7 +88,8 @@ public:
     void split_text(const char* text, const std::function<void(const char*)>& onWord,
                     const std::function<void(const char*)>& onSpace) override {
         const std::u32string characters = DecodeUtf8(text);
-        const std::vector<bool> mayBreak = FindPhraseBreaks(characters);
+        // The same strict Japanese rules as the game's own labels.
+        const std::vector<bool> mayBreak = FindLineBreaks(characters);
         std::u32string word;
         const auto endWord = [&] {
             if (!word.empty()) {

@@ -15,13 +15,14 @@ const RegisterComponents<WebView> registered;
 
 constexpr std::size_t MOST_PICTURES = 32;
 
+/// The picture is decoded once, when it is drawn; its header tells the page how much room it takes.
 Sprite ToSprite(const std::string* png) {
-    std::optional<Bitmap> bitmap = png ? Bitmap::FromPng(*png) : std::nullopt;
-    if (!bitmap) {
+    const std::optional<Bitmap::Size> size = png ? Bitmap::PngSize(*png) : std::nullopt;
+    if (!size) {
         return nullptr;
     }
     const auto picture = std::make_shared<Picture>();
-    picture->size = Vec2(bitmap->width, bitmap->height);
+    picture->size = Vec2(size->width, size->height);
     picture->texture = std::make_shared<Texture>([bytes = *png] { return bytes; }, 1);
     return picture;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
-#include "engine/device/Display.h"
 #include "field/camera/MapCameraController.h"
 
 namespace Ovlo {
@@ -27,11 +26,12 @@ Vec2 BaseController::GetWorldPos(Vec2 screenPoint) const {
 }
 
 Vec2 BaseController::GetSymmetryWorldPos(Vec2 screenPoint) const {
-    return GetWorldPos({Display::Get().Size().x - screenPoint.x, screenPoint.y});
+    const Rect pixels = mc.GetCamera().PixelRect();
+    return GetWorldPos({pixels.min.x + pixels.max.x - screenPoint.x, screenPoint.y});
 }
 
 Vec2 BaseController::GetCenterWorldPos() const {
-    return GetWorldPos(Display::Get().Size() / 2.f);
+    return GetWorldPos(mc.GetCamera().PixelRect().Center());
 }
 
 void MoveController::OnMouseDown(Vec2 pos) {

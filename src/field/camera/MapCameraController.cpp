@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/device/Display.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/text/Strings.h"
 #include "foundation/Helper.h"
@@ -22,9 +21,10 @@ constexpr float EDGE_TOLERANCE = 0.01f;
 /// Upper left, upper right, lower left, lower right.
 const std::array<Vec2, 4> CORNERS{{{-1, 1}, {1, 1}, {-1, -1}, {1, -1}}};
 
-float Aspect() {
-    const Vec2 screen = Display::Get().Size();
-    return screen.x / screen.y;
+/// The shape of what the camera draws: the screen, or the band that a wide screen frames.
+float Aspect(const Camera& camera) {
+    const Vec2 pixels = camera.PixelRect().Size();
+    return pixels.x / pixels.y;
 }
 
 /// The shortest way from the point into one of the areas.
@@ -64,8 +64,8 @@ void MapCameraController::OnStarted() {
 }
 
 void MapCameraController::SettingCamera() {
-    if (Aspect() * DEFULT_CAMERA_SIZE < MIN_HALF_WIDTH) {
-        m_Camera->orthographicSize = MIN_HALF_WIDTH / Aspect();
+    if (Aspect(*m_Camera) * DEFULT_CAMERA_SIZE < MIN_HALF_WIDTH) {
+        m_Camera->orthographicSize = MIN_HALF_WIDTH / Aspect(*m_Camera);
     }
 }
 
@@ -151,7 +151,7 @@ Vec2 MapCameraController::ClampByAllArea(Vec2 newPos, const ParameterDel<Vec2>& 
 
 float MapCameraController::FallbackLeftBound() const {
     return MapRects.front().RectRange().Center().x -
-           REFERENCE_ASPECT / Aspect() * m_Camera->orthographicSize;
+           REFERENCE_ASPECT / Aspect(*m_Camera) * m_Camera->orthographicSize;
 }
 
 void MapCameraController::SetIsMarkDebugMode(bool isOn) {

@@ -113,17 +113,31 @@ void GoodsTapSpace::OnTapEvent() {
 
 void TapGoodsEvent::Init(bool isChara) {
     isDragNum = LOOSE_TAP;
+    if (!goodsAnimator || !colliderTap) {
+        return;
+    }
     SetActiveTapEvent(!isChara);
     goodsAnimator->Play(CLICK_ANI_IDEL, CLICK_LAYER);
 }
 
+void TapGoodsEvent::SetActiveTapEvent(bool isActive) {
+    if (colliderTap) {
+        colliderTap->SetEnabled(isActive);
+    }
+}
+
 void TapGoodsEvent::PlayIdel(bool isActiveCollider) {
+    if (!goodsAnimator || !colliderTap) {
+        return;
+    }
     goodsAnimator->Play(CLICK_ANI_IDEL);
     SetActiveTapEvent(isActiveCollider);
 }
 
 void TapGoodsEvent::OnTapEvent() {
-    goodsAnimator->Play(CLICK_ANI_CLICK, CLICK_LAYER);
+    if (goodsAnimator) {
+        goodsAnimator->Play(CLICK_ANI_CLICK, CLICK_LAYER);
+    }
 }
 
 }  // namespace Ovlo

@@ -92,13 +92,14 @@ private:
 class TapGoodsEvent : public TapUIHandler {
 public:
     void Init(bool isChara);
-    void SetActiveTapEvent(bool isActive) { colliderTap->SetEnabled(isActive); }
+    void SetActiveTapEvent(bool isActive);
     void PlayIdel(bool isActiveCollider);
     void OnTapEvent() override;
 
 private:
-    Ref<Animator> goodsAnimator;
-    Ref<Collider2D> colliderTap;
+    /// Without either of these the goods stay still and take no taps.
+    OptionalRef<Animator> goodsAnimator;
+    OptionalRef<Collider2D> colliderTap;
 
     OVLO_DESCRIBE(TapGoodsEvent, (TapUIHandler), goodsAnimator, colliderTap)
 };

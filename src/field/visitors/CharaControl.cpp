@@ -113,12 +113,14 @@ void CharaControl::SitOnGoods(Ref<Animator> goodsAnimator, bool isChange) {
 
 CharaControl::Actions CharaControl::GetActionList(ActionType type, int category,
                                                   int goodsID) const {
-    const auto group = FindMaster<CharacterActionMasterDataList>(parameter.Id);
-    if (!group) {
+    // Of several groups for one character, the last is the one that counts.
+    const std::vector<CharacterActionList> groups =
+        MasterRows<CharacterActionMasterDataList>(parameter.Id);
+    if (groups.empty()) {
         return {};
     }
     Actions found;
-    for (const CharacterActionMasterData& row : group->list) {
+    for (const CharacterActionMasterData& row : groups.back().list) {
         if (row.action_type == int(type) && row.category == category && row.goods_id == goodsID) {
             found.push_back(row);
         }
@@ -263,12 +265,21 @@ void CharaControl::SetCallbackOnAniEnd(NoParameterDel callback) {
 
 Routine CharaControl::WaitForAniEnd(NoParameterDel callback) {
     co_await NextFrame();
+    // An animator that has gone will never end its state, and nobody is told.
+    if (!m_Animator) {
+        co_return;
+    }
     const std::string playing(m_Animator->CurrentState().name);
     co_await WaitUntil([&] {
+        if (!m_Animator) {
+            return true;
+        }
         const Animator::StateInfo now = m_Animator->CurrentState();
         return playing.empty() || now.name != playing || now.normalizedTime >= 1;
     });
-    callback();
+    if (m_Animator) {
+        callback();
+    }
 }
 
 Ref<GameObject> CharaControl::ShowEffect(const std::string& name) {

@@ -38,7 +38,9 @@ void GetInteractiveAnime::Init(const Item& bonus, NoParameterDel callback) {
         m_Value_Item_tem->text = amount;
     }
     SetActive(true);
-    GetComponent<Animator>()->Play(isCurrency ? ANIME_NAME_HANAMERU : ANIME_NAME_ITEM);
+    if (const Ref<Animator> animator = GetComponent<Animator>()) {
+        animator->Play(isCurrency ? ANIME_NAME_HANAMERU : ANIME_NAME_ITEM);
+    }
     SoundManager::Instance()->PlaySE(SE::SE_010);
 }
 

@@ -35,13 +35,13 @@ Sprite SerifControl::PictureOf(CharaState state) const {
 
 void SerifControl::PlayIn(CharaState state) {
     const Sprite picture = PictureOf(state);
-    if (!m_Animator || !picture) {
+    if (!m_Animator || !m_Skin || !picture) {
         return;
     }
     m_Skin->sprite = picture;
     SetActive(true);
     m_Animator->Play(ANIME_IN);
-    GetComponent<Collider2D>()->SetEnabled(true);
+    SetTappable(true);
 }
 
 void SerifControl::PlayOut() {
@@ -52,7 +52,13 @@ void SerifControl::PlayOut() {
 
 void SerifControl::OnTapEvent() {
     m_OnTapDel();
-    GetComponent<Collider2D>()->SetEnabled(false);
+    SetTappable(false);
+}
+
+void SerifControl::SetTappable(bool isTappable) {
+    if (const Ref<Collider2D> collider = GetComponent<Collider2D>()) {
+        collider->SetEnabled(isTappable);
+    }
 }
 
 }  // namespace Ovlo

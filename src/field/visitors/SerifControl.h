@@ -20,11 +20,12 @@ public:
 
 private:
     Sprite PictureOf(CharaState state) const;
+    void SetTappable(bool isTappable);
 
     Sprite m_PicGetCoin;
     Sprite m_PicMessage;
     Sprite m_PicQuestion;
-    Ref<SpriteRenderer> m_Skin;
+    OptionalRef<SpriteRenderer> m_Skin;
     Ref<Animator> m_Animator;
     NoParameterDel m_OnTapDel;
 

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <algorithm>
-#include <climits>
-#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "foundation/Saturated.h"
 #include "model/AppDataType.h"
 
 namespace Ovlo {
@@ -30,10 +28,5 @@ struct Item {
 };
 
 using ItemList = std::vector<std::shared_ptr<Item>>;
-
-/// Amounts come from the server, so their sum must not overflow whatever they are.
-constexpr int SaturatedSum(int a, int b) {
-    return int(std::clamp<std::int64_t>(std::int64_t(a) + b, INT_MIN, INT_MAX));
-}
 
 }  // namespace Ovlo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Event.h"
 #include "model/collection/LoginBonusData.h"
 #include "model/field/FieldData.h"
@@ -169,7 +171,8 @@ struct MakeDishRequestData : ApiRequestParam {
     int field_id = 0;
     int recipe_id = 0;
     int shop_id = int(ApiShopId::MATERIAL);
-    std::vector<PurchaseItemList> item_list;
+    /// Null, not an empty list, when nothing has to be bought.
+    std::optional<std::vector<PurchaseItemList>> item_list;
     bool is_ad_watch = false;
     std::string token = NewRequestToken();
 

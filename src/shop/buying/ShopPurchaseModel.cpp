@@ -1,5 +1,6 @@
 #include "shop/buying/ShopPurchaseModel.h"
 
+#include "foundation/Saturated.h"
 #include "model/master/MasterData.h"
 #include "model/player/ItemManager.h"
 #include "shop/Prices.h"
@@ -37,7 +38,8 @@ void ShopPurchaseModelMaterial::ChangeNum(int wanted) {
     const ShopGetObjectInfo& line = m_ShopItem;
     const auto mst = FindMaster<MaterialMasterDataList>(line.obj_id);
     const int holdingLimit = mst ? mst->limit : 0;
-    const int room = std::max(0, holdingLimit - std::max(0, Prices::Held(line)));
+    const int room =
+        std::max(0, SaturatedDifference(holdingLimit, std::max(0, Prices::Held(line))));
     const int stock =
         std::min(line.limit != 0 ? line.limit_count : holdingLimit, PURCHASE_VALUE_MAX);
     const int affordable =

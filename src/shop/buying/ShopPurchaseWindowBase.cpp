@@ -6,12 +6,31 @@
 #include "server/endpoints/ShopEndpoints.h"
 #include "shop/ShopCommonMethod.h"
 #include "shop/buying/ShopBuyCharaHeader.h"
+#include "shop/store/SecretShopWindow.h"
 #include "shop/store/ShopWindow.h"
 #include "sound/SoundManager.h"
 
 namespace Ovlo {
 
 const RegisterComponents<ShopBuyCharaHeader> registered;
+
+void ShopBuyCharaHeader::ChangeCharaHeader(ShopPurchasePara::CharaImage chara) {
+    const bool isSecret = chara == ShopPurchasePara::CharaImage::SecretShop;
+    m_QuillopHeader->SetActive(!isSecret);
+    m_WrennetHeader->SetActive(isSecret);
+    SetKeeperBehindAway(false);
+    const Ref<BaseUIManager> windows = BaseUIManager::Instance();
+    const Ref<WindowBase> shop = isSecret ? Ref<WindowBase>(windows->GetWindow<SecretShopWindow>())
+                                          : Ref<WindowBase>(windows->GetWindow<ShopWindow>());
+    keeperBehind = shop ? shop->Owner().FindDescendant(isSecret ? "Wrennet" : "Quillop") : nullptr;
+    SetKeeperBehindAway(IsActiveAndEnabled());
+}
+
+void ShopBuyCharaHeader::SetKeeperBehindAway(bool isAway) {
+    if (keeperBehind) {
+        keeperBehind->SetActive(!isAway);
+    }
+}
 
 void ShopPurchaseWindowBase::SettingView() {
     WindowBase::SettingView();

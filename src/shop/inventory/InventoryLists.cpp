@@ -14,10 +14,15 @@ const RegisterComponents<MaterialPaginaterView, MaterialCellView, GoodsPaginater
     registered;
 
 void MaterialCellView::UpdateCellData(const std::shared_ptr<Item>& item) {
+    const auto row = FindMaster<MaterialMasterDataList>(item->obj_id);
+    // An unknown material only makes the cell untappable; it keeps what it showed.
+    m_Button->interactable = row != nullptr;
+    if (!row) {
+        return;
+    }
     Data = *item;
-    Mst = FindMaster<MaterialMasterDataList>(item->obj_id);
-    m_Button->interactable = Mst != nullptr;
-    m_PlateName->text = Mst ? Mst->name : "";
+    Mst = row;
+    m_PlateName->text = Mst->name;
     m_HaveNum->text = HeldMaterialText(item->obj_id, item->obj_value);
     ShowIcon(m_IconImage, ObjKind::MATERIAL, item->obj_id);
 }

@@ -12,6 +12,12 @@ void InventoryWindowView::ChangeTab(ShopKind kind) {
     m_ShopObj_Goods->SetActive(kind == ShopKind::GOODS);
 }
 
+void InventoryWindow::OnChangeKind(ShopKind kind) {
+    if (kind == ShopKind::MATERIAL || kind == ShopKind::GOODS) {
+        View().ChangeTab(kind);
+    }
+}
+
 void InventoryWindow::OnOpenBeforeAni(WindowParameter& p) {
     ShopScreen::OnOpenBeforeAni(p);
     OnChangeKind(ShopKind::MATERIAL);

@@ -22,7 +22,8 @@ private:
 /// It always opens on the materials.
 class InventoryWindow : public Window<InventoryWindowView, ShopWindowPara, ShopScreen> {
 public:
-    void OnChangeKind(ShopKind kind) { View().ChangeTab(kind); }
+    /// It has no tab for anything but materials and goods.
+    void OnChangeKind(ShopKind kind);
 
 protected:
     void OnOpenBeforeAni(WindowParameter& p) override;

@@ -91,8 +91,11 @@ void ShopWindow::SettingView() {
 
 void ShopWindow::SettingModel() {
     m_InheModel.videoAdSuccessListener = WhileAlive([this] { View().UpdateSecretShop(); });
-    m_InheModel.DispKind().SubscribeToChanges(this,
-                                              [this](ShopKind kind) { UpdateTab(int(kind)); });
+}
+
+void ShopWindow::OnChangeKind(ShopKind kind) {
+    m_InheModel.ChangeShopKind(kind);
+    UpdateTab(int(kind));
 }
 
 void ShopWindow::OnOpenBeforeAni(WindowParameter& p) {

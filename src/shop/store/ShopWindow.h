@@ -68,7 +68,8 @@ private:
 /// The shop: materials, goods and recipes, read from the lineup that its opener has just fetched.
 class ShopWindow : public Window<ShopWindowView, ShopWindowPara, ShopScreen> {
 public:
-    void OnChangeKind(ShopKind kind) { m_InheModel.ChangeShopKind(kind); }
+    /// Shows the tab afresh, also when it is the one that is open.
+    void OnChangeKind(ShopKind kind);
     void SelectRecipeTab() { OnChangeKind(ShopKind::RECIPE); }
     /// Opens a recipe's dialog, from which the dish goes where this shop was opened for.
     void OpenRecipe(std::shared_ptr<ShopGetRecipeInfo> recipe);

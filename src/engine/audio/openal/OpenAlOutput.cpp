@@ -4,9 +4,9 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
-#include <fcntl.h>
-#include <unistd.h>
+#include <alsa/error.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "engine/audio/VorbisStream.h"
@@ -20,17 +20,25 @@ namespace {
 constexpr int BUFFER_SAMPLES = 4096;
 constexpr int BUFFER_COUNT = 8;
 constexpr double REOPEN_SECONDS = 2;
+constexpr int LOOPBACK_ATTRIBUTES[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                       ALC_MONO_SOFT,
+                                       ALC_FORMAT_TYPE_SOFT,
+                                       ALC_FLOAT_SOFT,
+                                       ALC_FREQUENCY,
+                                       OpenAlOutput::LOOPBACK_RATE,
+                                       0};
+
+void Ignore(const char*, int, const char*, int, const char*, ...) {}
 
 /// A machine without sound is no error, but the sound libraries would print a page about it.
-OpenAlOutput::Device OpenQuietly() {
-    const int errors = dup(STDERR_FILENO);
-    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    dup2(nowhere, STDERR_FILENO);
-    OpenAlOutput::Device device(alcOpenDevice(nullptr));
-    dup2(errors, STDERR_FILENO);
-    close(nowhere);
-    close(errors);
-    return device;
+/// Before the first device, and before any thread that might read the environment.
+void Hush() {
+    setenv("ALSOFT_LOGLEVEL", "0", false);
+    snd_lib_error_set_handler(&Ignore);
+}
+
+OpenAlOutput::Device OpenDefault() {
+    return OpenAlOutput::Device(alcOpenDevice(nullptr));
 }
 
 }  // namespace
@@ -105,36 +113,48 @@ private:
 };
 
 std::unique_ptr<AudioOutput> OpenAlOutput::OpenDevice() {
-    if (Device device = OpenQuietly()) {
-        return std::make_unique<OpenAlOutput>(std::move(device), nullptr);
-    }
-    return std::make_unique<SilentOutput>();
+    Hush();
+    return std::make_unique<OpenAlOutput>(std::async(std::launch::async, &OpenDefault), nullptr);
 }
 
-std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenLoopback() {
+std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenLoopback(std::shared_future<void> opened) {
     setenv("ALSOFT_DRIVERS", "null", false);
-    const int attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
-                              ALC_MONO_SOFT,
-                              ALC_FORMAT_TYPE_SOFT,
-                              ALC_FLOAT_SOFT,
-                              ALC_FREQUENCY,
-                              LOOPBACK_RATE,
-                              0};
-    return std::make_unique<OpenAlOutput>(Device(alcLoopbackOpenDeviceSOFT(nullptr)), attributes);
+    const auto open = [] { return Device(alcLoopbackOpenDeviceSOFT(nullptr)); };
+    if (!opened.valid()) {
+        return std::make_unique<OpenAlOutput>(open(), LOOPBACK_ATTRIBUTES);
+    }
+    return std::make_unique<OpenAlOutput>(std::async(std::launch::async,
+                                                     [opened, open] {
+                                                         opened.wait();
+                                                         return open();
+                                                     }),
+                                          LOOPBACK_ATTRIBUTES);
 }
 
 OpenAlOutput::OpenAlOutput(Device device, const int* attributes) {
     Attach(std::move(device), attributes);
 }
 
+OpenAlOutput::OpenAlOutput(std::future<Device> opening, const int* attributes)
+    : opening(std::move(opening)), openingAttributes(attributes) {}
+
 OpenAlOutput::~OpenAlOutput() {
+    Attend();
     Detach();
+}
+
+void OpenAlOutput::Attend() {
+    if (opening.valid()) {
+        Attach(opening.get(), openingAttributes);
+    }
 }
 
 void OpenAlOutput::Attach(Device opened, const int* attributes) {
     device = std::move(opened);
-    context.reset(alcCreateContext(device.get(), attributes));
-    alcMakeContextCurrent(context.get());
+    if (device) {
+        context.reset(alcCreateContext(device.get(), attributes));
+        alcMakeContextCurrent(context.get());
+    }
 }
 
 void OpenAlOutput::Detach() {
@@ -147,10 +167,23 @@ void OpenAlOutput::Detach() {
 }
 
 std::unique_ptr<Voice> OpenAlOutput::Play(AudioClip clip, float gain, bool loops, int firstSample) {
+    Attend();
+    if (!device) {
+        return PlaySilently(clip, loops);
+    }
     return std::make_unique<StreamingVoice>(*this, std::move(clip), gain, loops, firstSample);
 }
 
 void OpenAlOutput::Update() {
+    const bool isOpening =
+        opening.valid() && opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    if (isOpening) {
+        return;
+    }
+    Attend();
+    if (!device) {
+        return;
+    }
     WatchDevice();
     for (StreamingVoice* voice : voices) {
         voice->Feed();
@@ -164,7 +197,7 @@ void OpenAlOutput::WatchDevice() {
         return;
     }
     nextAttempt = Time::RealtimeSinceStartup() + REOPEN_SECONDS;
-    if (Device replacement = OpenQuietly()) {
+    if (Device replacement = OpenDefault()) {
         Detach();
         Attach(std::move(replacement), nullptr);
         onConfigurationChanged.Invoke(true);
@@ -172,10 +205,15 @@ void OpenAlOutput::WatchDevice() {
 }
 
 void OpenAlOutput::SetPaused(bool isPaused) {
+    Attend();
+    if (!device) {
+        return;
+    }
     isPaused ? alcDevicePauseSOFT(device.get()) : alcDeviceResumeSOFT(device.get());
 }
 
 std::vector<float> OpenAlOutput::Render(int count) {
+    Attend();
     std::vector<float> samples(count);
     alcRenderSamplesSOFT(device.get(), samples.data(), count);
     return samples;

@@ -2,6 +2,7 @@
 
 #include <AL/alc.h>
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -19,12 +20,16 @@ public:
     };
     using Device = std::unique_ptr<ALCdevice, CloseDevice>;
 
-    /// The default device, or silence where there is none.
+    /// The default device, or silence where there is none. It opens on a thread of its own, since
+    /// trying each kind of sound system takes longer than the title should wait; sound waits for
+    /// it.
     static std::unique_ptr<AudioOutput> OpenDevice();
-    /// Needs no device; time passes only in `Render`.
-    static std::unique_ptr<OpenAlOutput> OpenLoopback();
+    /// Needs no device; time passes only in `Render`. Given `opened`, it opens once that is ready.
+    static std::unique_ptr<OpenAlOutput> OpenLoopback(std::shared_future<void> opened = {});
 
     OpenAlOutput(Device device, const int* attributes);
+    /// Attaches the device once it is open: at the first voice, or the first frame after.
+    OpenAlOutput(std::future<Device> opening, const int* attributes);
     ~OpenAlOutput() override;
 
     std::unique_ptr<Voice> Play(AudioClip clip, float gain, bool loops, int firstSample) override;
@@ -41,6 +46,8 @@ private:
         void operator()(ALCcontext* context) const { alcDestroyContext(context); }
     };
 
+    /// Waits for the device that is opening, if any.
+    void Attend();
     void Attach(Device opened, const int* attributes);
     void Detach();
     void WatchDevice();
@@ -48,6 +55,8 @@ private:
     // The context goes before its device.
     Device device;
     std::unique_ptr<ALCcontext, DestroyContext> context;
+    std::future<Device> opening;
+    const int* openingAttributes = nullptr;
     std::vector<StreamingVoice*> voices;
     double nextAttempt = 0;
 };

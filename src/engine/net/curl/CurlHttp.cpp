@@ -1,10 +1,10 @@
 #include "engine/net/curl/CurlHttp.h"
 
-#include <curl/curl.h>
-
 #include <optional>
+#include <utility>
 
 #include "engine/net/Url.h"
+#include "engine/net/curl/CurlLibrary.h"
 #include "engine/text/Strings.h"
 
 namespace Ovlo {
@@ -25,23 +25,23 @@ bool IsLoopback(const std::string& url) {
 /// One transfer as libcurl sees it.
 class CurlHttp::Exchange {
 public:
-    Exchange(CURLM* multi, const std::shared_ptr<HttpTransfer>& transfer)
-        : multi(multi), transfer(transfer), sizeLimit(transfer->request.sizeLimit) {
+    Exchange(const CurlLibrary& curl, CURLM* multi, const std::shared_ptr<HttpTransfer>& transfer)
+        : curl(curl), multi(multi), transfer(transfer), sizeLimit(transfer->request.sizeLimit) {
         Configure(transfer->request);
         SetHeaders(transfer->request.headers);
         if (transfer->request.method == HttpRequest::Method::Post) {
             SetForm(transfer->request.form);
         }
-        if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
+        if (curl.multi_add_handle(multi, easy) != CURLM_OK) {
             result = CURLE_FAILED_INIT;
         }
     }
 
     ~Exchange() {
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
-        curl_mime_free(form);
-        curl_slist_free_all(headers);
+        curl.multi_remove_handle(multi, easy);
+        curl.easy_cleanup(easy);
+        curl.mime_free(form);
+        curl.slist_free_all(headers);
     }
 
     bool IsOver() const {
@@ -62,55 +62,56 @@ public:
             target->Answer(int(Info<long>(CURLINFO_RESPONSE_CODE)), std::move(body),
                            AnswerHeaders());
         } else {
-            target->Fail(curl_easy_strerror(*result));
+            target->Fail(curl.easy_strerror(*result));
         }
     }
 
-    CURL* const easy = curl_easy_init();
+    const CurlLibrary& curl;
+    CURL* const easy = curl.easy_init();
     std::optional<CURLcode> result;
 
 private:
     void Configure(const HttpRequest& request) {
-        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_NOBODY, long(request.method == HttpRequest::Method::Head));
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT, long(request.timeoutSeconds));
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, long(request.followsRedirects));
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MOST_REDIRECTS);
-        curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, BUFFER_SIZE);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        curl.easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl.easy_setopt(easy, CURLOPT_NOBODY, long(request.method == HttpRequest::Method::Head));
+        curl.easy_setopt(easy, CURLOPT_TIMEOUT, long(request.timeoutSeconds));
+        curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, long(request.followsRedirects));
+        curl.easy_setopt(easy, CURLOPT_MAXREDIRS, MOST_REDIRECTS);
+        curl.easy_setopt(easy, CURLOPT_BUFFERSIZE, BUFFER_SIZE);
+        curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
+        curl.easy_setopt(easy, CURLOPT_WRITEDATA, this);
         if (IsLoopback(request.url)) {
-            curl_easy_setopt(easy, CURLOPT_PROXY, "");
+            curl.easy_setopt(easy, CURLOPT_PROXY, "");
         }
     }
 
     void SetHeaders(const std::vector<HttpHeader>& wanted) {
         // Asking leave to send a large form would cost a round trip.
-        headers = curl_slist_append(headers, "Expect:");
+        headers = curl.slist_append(headers, "Expect:");
         for (const auto& [name, value] : wanted) {
             const std::string line = value.empty() ? name + ";" : name + ": " + value;
             if (line.find_first_of("\r\n") == std::string::npos) {
-                headers = curl_slist_append(headers, line.c_str());
+                headers = curl.slist_append(headers, line.c_str());
             }
         }
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+        curl.easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
     }
 
     void SetForm(const std::vector<FormSection>& sections) {
-        form = curl_mime_init(easy);
+        form = curl.mime_init(easy);
         for (const FormSection& section : sections) {
-            curl_mimepart* part = curl_mime_addpart(form);
-            curl_mime_name(part, section.name.c_str());
-            curl_mime_data(part, section.data.data(), section.data.size());
+            curl_mimepart* part = curl.mime_addpart(form);
+            curl.mime_name(part, section.name.c_str());
+            curl.mime_data(part, section.data.data(), section.data.size());
             if (!section.contentType.empty()) {
-                curl_mime_type(part, section.contentType.c_str());
+                curl.mime_type(part, section.contentType.c_str());
             }
             if (!section.fileName.empty()) {
-                curl_mime_filename(part, section.fileName.c_str());
+                curl.mime_filename(part, section.fileName.c_str());
             }
         }
-        curl_easy_setopt(easy, CURLOPT_MIMEPOST, form);
+        curl.easy_setopt(easy, CURLOPT_MIMEPOST, form);
     }
 
     /// Taking fewer bytes than are offered ends the transfer.
@@ -126,7 +127,7 @@ private:
     template <class T>
     T Info(CURLINFO what) const {
         T value = 0;
-        curl_easy_getinfo(easy, what, &value);
+        curl.easy_getinfo(easy, what, &value);
         return value;
     }
 
@@ -134,7 +135,7 @@ private:
         constexpr int LAST_REQUEST = -1;
         std::vector<HttpHeader> found;
         curl_header* header = nullptr;
-        while ((header = curl_easy_nextheader(easy, CURLH_HEADER, LAST_REQUEST, header))) {
+        while ((header = curl.easy_nextheader(easy, CURLH_HEADER, LAST_REQUEST, header))) {
             found.push_back({header->name, std::string(Trim(header->value))});
         }
         return found;
@@ -153,31 +154,56 @@ CurlHttp::CurlHttp(Pace pace) : pace(pace) {}
 CurlHttp::~CurlHttp() {
     exchanges.clear();
     if (multi) {
-        curl_multi_cleanup(multi);
-        curl_global_cleanup();
+        curl->multi_cleanup(multi);
+        curl->global_cleanup();
     }
 }
 
 void CurlHttp::Start(const std::shared_ptr<HttpTransfer>& transfer) {
-    if (!multi) {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
+    waiting.push_back(transfer);
+    // In the background a transfer waits for the library, rather than the frame.
+    if (pace == Pace::Background && !CurlLibrary::IsReady()) {
+        return;
     }
-    exchanges.push_back(std::make_unique<Exchange>(multi, transfer));
+    SendWaiting();
     if (pace == Pace::Background) {
         // Sent now, a near server's answer is there by the next frame.
         Perform();
     }
 }
 
+void CurlHttp::SendWaiting() {
+    if (!multi) {
+        curl = CurlLibrary::Get();
+        if (!curl) {
+            for (const auto& transfer : std::exchange(waiting, {})) {
+                if (const auto target = transfer.lock()) {
+                    target->Fail(CurlLibrary::Problem());
+                }
+            }
+            return;
+        }
+        curl->global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl->multi_init();
+    }
+    for (const auto& transfer : std::exchange(waiting, {})) {
+        if (const auto target = transfer.lock()) {
+            exchanges.push_back(std::make_unique<Exchange>(*curl, multi, target));
+        }
+    }
+}
+
 void CurlHttp::Poll() {
+    if (!waiting.empty() && (pace == Pace::WithinFrame || CurlLibrary::IsReady())) {
+        SendWaiting();
+    }
     const auto isOver = [](const auto& exchange) { return exchange->IsOver(); };
     std::erase_if(exchanges, isOver);
     if (exchanges.empty()) {
         return;
     }
     while (Perform() && pace == Pace::WithinFrame) {
-        curl_multi_poll(multi, nullptr, 0, WAIT_MILLISECONDS, nullptr);
+        curl->multi_poll(multi, nullptr, 0, WAIT_MILLISECONDS, nullptr);
     }
     for (const auto& exchange : exchanges) {
         exchange->Report();
@@ -187,9 +213,9 @@ void CurlHttp::Poll() {
 
 bool CurlHttp::Perform() {
     int running = 0;
-    curl_multi_perform(multi, &running);
+    curl->multi_perform(multi, &running);
     int queued = 0;
-    while (const CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+    while (const CURLMsg* message = curl->multi_info_read(multi, &queued)) {
         for (const auto& exchange : exchanges) {
             if (exchange->easy == message->easy_handle) {
                 exchange->result = message->data.result;

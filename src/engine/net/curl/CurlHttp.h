@@ -4,8 +4,10 @@
 
 namespace Ovlo {
 
-/// The real network, through libcurl, which is set up at the first transfer. Certificates are
-/// verified.
+struct CurlLibrary;
+
+/// The real network, through libcurl, which is loaded and set up at the first transfer. Without the
+/// library every transfer fails, and says why. Certificates are verified.
 class CurlHttp final : public Http {
 public:
     enum class Pace {
@@ -23,11 +25,15 @@ public:
 private:
     class Exchange;
 
+    /// Hands the waiting transfers to libcurl, or fails them where it is missing.
+    void SendWaiting();
     /// Moves the bytes that are ready; true while a transfer still runs.
     bool Perform();
 
     Pace pace;
+    const CurlLibrary* curl = nullptr;
     void* multi = nullptr;
+    std::vector<std::weak_ptr<HttpTransfer>> waiting;
     std::vector<std::unique_ptr<Exchange>> exchanges;
 };
 
