@@ -29,8 +29,11 @@ public:
     /// Pixels for each reference unit.
     float Density() const { return density; }
 
+    std::string Png() const { return readPng(); }
     /// A damaged picture gives one clear pixel.
-    Bitmap Decode() const { return Bitmap::FromPng(readPng()).value_or(Bitmap(1, 1, {})); }
+    Bitmap Decode() const { return Bitmap::FromPng(Png()).value_or(Bitmap(1, 1, {})); }
+    /// Whether there are pixels in memory, decoded already or painted.
+    bool HoldsPixels() const { return !bitmap.pixels.empty(); }
     /// The pixels, which a packaged texture then forgets until they are asked for again.
     Bitmap TakePixels() { return bitmap.pixels.empty() ? Decode() : std::exchange(bitmap, {}); }
     /// Decodes if need be, and keeps the result.
