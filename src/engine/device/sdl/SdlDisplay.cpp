@@ -22,7 +22,7 @@ constexpr float REFERENCE_HEIGHT = 1334;
 constexpr float TOLERATED_ZOOM = 1.1f;
 constexpr int MOST_HALVINGS = 2;
 /// Pixels in a band of a page on its way to the display, before halving.
-constexpr int BAND_PIXELS = 1 << 18;
+constexpr int BAND_PIXELS = 1 << 16;
 
 constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
     {SDLK_ESCAPE, Key::Escape},       {SDLK_AC_BACK, Key::Escape},
