@@ -29,6 +29,7 @@ public:
     /// Pixels for each reference unit.
     float Density() const { return density; }
 
+    /// The page as it is packaged; only for a packaged texture.
     std::string Png() const { return readPng(); }
     /// A damaged picture gives one clear pixel.
     Bitmap Decode() const { return Bitmap::FromPng(Png()).value_or(Bitmap(1, 1, {})); }
