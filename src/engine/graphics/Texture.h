@@ -20,16 +20,23 @@ public:
         int bottom = 0;
     };
 
-    Texture(std::function<std::string()> readPng, float density)
-        : readPng(std::move(readPng)), density(density) {}
+    /// `decoded`, if given, is what the package holds, decoded already.
+    Texture(std::function<std::string()> readPng, float density, Bitmap decoded = {})
+        : readPng(std::move(readPng)), density(density), bitmap(std::move(decoded)) {}
     explicit Texture(Bitmap pixels) : bitmap(std::move(pixels)), painted{0, bitmap.height} {}
 
     bool IsPackaged() const { return bool(readPng); }
     /// Pixels for each reference unit.
     float Density() const { return density; }
 
+    /// The page as it is packaged; only for a packaged texture.
+    std::string Png() const { return readPng(); }
     /// A damaged picture gives one clear pixel.
-    Bitmap Decode() const { return Bitmap::FromPng(readPng()).value_or(Bitmap(1, 1, {})); }
+    Bitmap Decode() const { return Bitmap::FromPng(Png()).value_or(Bitmap(1, 1, {})); }
+    /// Whether there are pixels in memory, decoded already or painted.
+    bool HoldsPixels() const { return !bitmap.pixels.empty(); }
+    /// The pixels, which a packaged texture then forgets until they are asked for again.
+    Bitmap TakePixels() { return bitmap.pixels.empty() ? Decode() : std::exchange(bitmap, {}); }
     /// Decodes if need be, and keeps the result.
     const Bitmap& Pixels() {
         if (IsPackaged() && bitmap.pixels.empty()) {

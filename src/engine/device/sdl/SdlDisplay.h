@@ -51,6 +51,8 @@ private:
 
     SDL_Texture* Uploaded(const DrawList::Batch& batch);
     int HalvingsFor(const DrawList::Batch& batch) const;
+    /// False, with nothing uploaded, if the picture cannot be read that way.
+    bool FillInBands(Upload& upload, std::string_view png);
     void Fill(Upload& upload, const Bitmap& bitmap, Texture::Rows rows);
 
     Video video;
