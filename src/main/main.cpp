@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/audio/openal/OpenAlOutput.h"
+#include "engine/bundles/Resources.h"
 #include "engine/device/desktop/DesktopServices.h"
 #include "engine/device/sdl/SdlDisplay.h"
 #include "engine/net/curl/CurlHttp.h"
@@ -40,6 +41,8 @@ int main(int count, char** arguments) {
 
     try {
         Deployment::Current() = Deployment::Load(options.DeploymentFile());
+        // Opening the window takes long enough to decode the title's pictures meanwhile.
+        Resources::DecodeFirstPages(options.Info().dataFolder);
         Game game(options, DesktopPorts(options));
         while (frames-- > 0 && !Application::IsQuitting()) {
             game.engine.RunFrame();

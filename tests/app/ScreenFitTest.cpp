@@ -93,26 +93,31 @@ INSTANTIATE_TEST_SUITE_P(Screens, TallScreens,
                                     std::to_string(int(info.param.y));
                          });
 
-// Each whole-screen window keeps its back button as far above the bottom, and its awning as far
-// below the top, as on the reference screen, however tall the screen is; and its background
-// covers it all.
+// Each whole-screen window keeps its back button, and the sheet its lists lie on, as far above the
+// bottom, and its awning as far below the top, as on the reference screen, however tall the screen
+// is; and its background covers it all.
 TEST_P(TallScreens, WholeScreenWindowsKeepTheirEdgesAndCoverTheScreen) {
     struct Window {
         std::string opener, name, background;
         float buttonAboveBottom;
+        float sheetAboveBottom;
         float awningBelowTop;
     };
     const Window windows[] = {
-        {"FooterWindow/shopButton", "ShopWindow", "wall", 27, 193},
-        {"FooterWindow/itemListButton", "InventoryWindow", "wall", 27, 193},
-        {"FooterWindow/postButton", "PostWindow", "backdrop", 33, 0},
-        {"FooterWindow/albumButton", "AlbumWindow", "backdrop", 23, 0},
+        {"FooterWindow/shopButton", "ShopWindow", "wall", 27, 142, 193},
+        {"FooterWindow/itemListButton", "InventoryWindow", "wall", 27, 142, 193},
+        {"FooterWindow/postButton", "PostWindow", "backdrop", 33, 0, 0},
+        {"FooterWindow/albumButton", "AlbumWindow", "backdrop", 23, 0, 0},
     };
     for (const Window& window : windows) {
         SCOPED_TRACE(window.name);
         Play("tap " + window.opener + "\nwait " + window.name + "\ngone fadeImage");
         const Rect button = OnScreen(window.name + "/closeButton");
         EXPECT_NEAR(button.min.y / unit, window.buttonAboveBottom, 1);
+        if (window.sheetAboveBottom > 0) {
+            EXPECT_NEAR(OnScreen(window.name + "/middleObject").min.y / unit,
+                        window.sheetAboveBottom, 1);
+        }
         EXPECT_TRUE(Covers(OnScreen(window.name + "/" + window.background)));
         if (window.awningBelowTop > 0) {
             const Rect awning = OnScreen(window.name + "/awning");

@@ -50,7 +50,7 @@ TEST_F(CloseUp, AMessageCanBeClosedOnlyAfterTheSlide) {
     ASSERT_TRUE(window);
     EXPECT_TRUE(IsShown("m_Message"));
     EXPECT_EQ(TextOf("m_Message"), "えら～い！");
-    EXPECT_EQ(Find("m_CharaParent")->LocalPosition(), Vec2(0, -400));
+    EXPECT_EQ(Find("m_CharaParent")->LocalPosition(), Vec2(0, -490));
 
     TapOn();
     EXPECT_FALSE(window);

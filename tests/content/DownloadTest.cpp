@@ -106,6 +106,16 @@ TEST_F(DownloadTest, ADamagedCopyIsFetchedAgainWhenItIsLoaded) {
     EXPECT_EQ(*Load({"a"})->GetObject<DataAsset>("a", "text"), Value("a"));
 }
 
+// An open bundle reads its assets from its copy on the disk, as they are asked for.
+TEST_F(DownloadTest, AnOpenBundleReadsItsCopyEvenOnceTheCopyIsRemovedOrReplaced) {
+    Download("1.0.1");
+    const auto loader = Load({"a", "c"});
+    Files::Remove(CacheFolder("a.bundle"));
+    Files::Write(CacheFolder("c.bundle/") + manifest.Find("c")->hash, files["a"]);
+    EXPECT_EQ(*loader->GetObject<DataAsset>("a", "text"), Value("a"));
+    EXPECT_EQ(*loader->GetObject<DataAsset>("c", "text"), Value("c"));
+}
+
 TEST_F(DownloadTest, AClearedCacheIsFilledAgain) {
     Download("1.0.1");
     EXPECT_TRUE(manager->CacheClear());

@@ -1,6 +1,7 @@
 #include "engine/web/WebView.h"
 
 #include <gmock/gmock.h>
+#include <set>
 
 #include "engine/core/Files.h"
 #include "engine/graphics/Bitmap.h"
@@ -94,7 +95,7 @@ TEST_F(WebViewTest, WrapsJapaneseWithinItsMarginsAndFetchesPictures) {
         "<p>あいうえおかきくけこさし。すせ そたちつてとなに</p><p>あいうえおかきくけこさしゃ</p>"
         "<script>x()</script><img src='dot.png'>");
     // The game's own strict rules: neither a stop nor a small kana begins a line.
-    EXPECT_THAT(Lines(), ElementsAre("あいうえおかきくけこさ", "し。すせ そたちつてとな", "に",
+    EXPECT_THAT(Lines(), ElementsAre("あいうえおかきくけこさ", "し。すせ", "そたちつてとなに",
                                      "あいうえおかきくけこさ", "しゃ"));
     EXPECT_EQ(view->Owner().FindDescendant("Picture")->Size(), Vec2(40, 20));
     EXPECT_EQ(CenterOf(view->Owner()), Vec2(300, 717));
@@ -117,6 +118,38 @@ TEST_F(WebViewTest, NoLineOfTheGamesOwnPagesBeginsWithAStopOrASmallKana) {
                 << page << ": " << line;
         }
     }
+}
+
+TEST_F(WebViewTest, SpacedKanaBreaksOnlyBetweenItsPhrasesAndAfterItsStops) {
+    const std::string text =
+        "りょうりと ざっかを おいて、ともだちが あそびに くるのを のんびり まちましょう。"
+        "モヤモヤを ふきとばして、おそとの おにわを ひろげてみてね。";
+    Open("<p>" + text + "</p>");
+    // Where a phrase may end: before a space, or after a stop.
+    std::set<std::size_t> ends;
+    std::u32string joined;
+    for (const char32_t code : DecodeUtf8(text)) {
+        if (code == U' ') {
+            ends.insert(joined.size());
+            continue;
+        }
+        joined += code;
+        if (code == U'、' || code == U'。') {
+            ends.insert(joined.size());
+        }
+    }
+    const std::vector<std::string> lines = Lines();
+    ASSERT_GT(lines.size(), 2u);
+    std::u32string shown;
+    for (const std::string& line : lines) {
+        for (const char32_t code : DecodeUtf8(line)) {
+            if (code != U' ') {
+                shown += code;
+            }
+        }
+        EXPECT_TRUE(ends.contains(shown.size())) << line;
+    }
+    EXPECT_EQ(shown, joined);
 }
 
 TEST_F(WebViewTest, FollowsLinksAndStepsBack) {

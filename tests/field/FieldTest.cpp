@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/scene/World.h"
 #include "field/FieldManager.h"
 #include "field/FieldObjManager.h"
@@ -71,6 +72,76 @@ TEST_F(LiveField, EveryWayOutOfPlacementGivesTheFieldBack) {
             wait "のこり"
             wait area1/Serif)");
         EXPECT_FALSE(FieldUIManager::Instance()->IsInputForbidden());
+    }
+}
+
+// The owl that brings goods shows for the half second before they are placed; it must come and go
+// softly, never popping in or out at full strength.
+TEST_F(LiveField, TheOwlThatBringsGoodsFadesInAndOut) {
+    EnterField("player settled");
+    FieldManager::Instance()->SetChangeGoodsEvent(CHAIR);
+    Play("gone fadeImage\ntap area1");
+    std::vector<float> alphas;
+    for (int frame = 0; frame < 120; ++frame) {
+        const auto shown = World::Get().FindAll<SpriteRenderer>();
+        const auto owl = std::find_if(shown.begin(), shown.end(), [](const auto& renderer) {
+            return renderer->Owner().name == "m_PictWrennet";
+        });
+        if (owl != shown.end()) {
+            alphas.push_back((*owl)->color.a);
+        } else if (!alphas.empty()) {
+            break;
+        }
+        Play("run 0.02");
+    }
+    ASSERT_GE(alphas.size(), 10u);
+    EXPECT_LT(alphas.front(), 0.3f);
+    EXPECT_LT(alphas.back(), 0.3f);
+    EXPECT_GT(*std::max_element(alphas.begin(), alphas.end()), 0.99f);
+    for (std::size_t each = 1; each < alphas.size(); ++each) {
+        EXPECT_LT(std::abs(alphas[each] - alphas[each - 1]), 0.4f) << "frame " << each;
+    }
+}
+
+/// Where the pictures below that object, but not below its parts named `except`, lie together.
+Rect PicturesOf(const GameObject& object, std::string_view except = {}) {
+    Rect all{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (const Ref<SpriteRenderer>& each : World::Get().FindAll<SpriteRenderer>()) {
+        const Ref<GameObject> skipped = except.empty() ? nullptr : object.FindDescendant(except);
+        if (!each->Owner().IsWithin(object) || (skipped && each->Owner().IsWithin(*skipped))) {
+            continue;
+        }
+        const Rect bounds = each->WorldBounds();
+        all = {{std::min(all.min.x, bounds.min.x), std::min(all.min.y, bounds.min.y)},
+               {std::max(all.max.x, bounds.max.x), std::max(all.max.y, bounds.max.y)}};
+    }
+    return all;
+}
+
+// A close-up's bonus floats up between the visitor and its words, over neither: not over the
+// rabbit's long ears, nor over the tanuki's leaf.
+TEST_F(LiveField, ABonusOnACloseUpCoversNeitherTheVisitorNorItsWords) {
+    EnterField(R"(player settled
+                  arrange place 1 1
+                  arrange place 2 3
+                  arrange visitor 1 1002 message 30
+                  arrange visitor 2 2001 message 30)");
+    for (const int area : {1, 2}) {
+        SCOPED_TRACE(area);
+        Play("tap area" + std::to_string(area) +
+             "/Serif\nwait m_Message\ntap-at 100 1200\nwait GetHanamaruAnim\nrun 0.9");
+        GameObject& scene = World::Get().ActiveScene();
+        const Ref<GameObject> window = scene.FindDescendant("CharaUpMessageWindow");
+        ASSERT_TRUE(window);
+        const Ref<GameObject> chara = window->FindDescendant("m_CharaParent");
+        const Ref<GameObject> speech = window->FindDescendant("speech");
+        const Ref<GameObject> pill =
+            scene.FindDescendant("GetHanamaruAnim")->FindDescendant("plate");
+        const Rect bonus = PicturesOf(*pill);
+        EXPECT_GT(bonus.min.y, PicturesOf(*chara, "Effect").max.y);
+        const Ref<GameObject> tail = speech->FindDescendant("tail");
+        EXPECT_LT(bonus.max.y, tail->LocalToWorld().Bounds(tail->LocalRect()).min.y);
+        Play("wait m_BtnImg\ntap m_BtnImg\nwait FooterWindow/shopButton\ngone fadeImage");
     }
 }
 

@@ -55,7 +55,8 @@ private:
         const std::vector<std::string> packages = sources.List("packages", ".yaml");
         for (const auto& [section, read] : {std::pair{"resources", &Packer::AddResource},
                                             std::pair{"bundles", &Packer::AddBundle},
-                                            std::pair{"tutorial", &Packer::AddToTutorial}}) {
+                                            std::pair{"tutorial", &Packer::AddToTutorial},
+                                            std::pair{"first", &Packer::AddToFirstPicture}}) {
             for (const std::string& package : packages) {
                 const Node entries = Node(sources.documents.Source(package)).Take(section);
                 for (const Node& entry : entries.items) {
@@ -115,6 +116,20 @@ private:
         }
     }
 
+    void AddToFirstPicture(const Node& entry) {
+        const auto item = std::ranges::find(resources, entry.Text(), &Item::name);
+        if (item == resources.end()) {
+            throw Error(entry.origin, "there is no resource " + entry.Text());
+        }
+        firstPictures.insert(item->pictures.begin(), item->pictures.end());
+    }
+
+    /// A resource's pictures that the first picture shows are kept apart from the rest of their
+    /// sheet, so that the game decodes no more than it shows while its window opens.
+    bool IsOnFirstPage(const std::string& picture, Paging paging) const {
+        return paging == Paging::BySheet && firstPictures.contains(picture);
+    }
+
     std::vector<AtlasPage> Pages(const Items& items, Paging paging) const {
         std::set<std::string> names;
         for (const Item& item : items) {
@@ -125,7 +140,9 @@ private:
             const Drawing& drawing = sources.FindDrawing(name);
             const std::string sheet = paging == Paging::BySheet ? drawing.origin.file : "";
             const bool isLarge = drawing.size.x * drawing.size.y > LARGE_PICTURE;
-            groups[isLarge ? name : Format("{0} {1}", sheet, drawing.density)].push_back(&drawing);
+            const std::string first = IsOnFirstPage(name, paging) ? " first" : "";
+            groups[isLarge ? name : Format("{0} {1}{2}", sheet, drawing.density, first)].push_back(
+                &drawing);
         }
         std::vector<AtlasPage> pages;
         for (const auto& [group, drawings] : groups) {
@@ -176,6 +193,9 @@ private:
             const std::string entry = Format("{0}.png", entries.size());
             entries[entry] = page.ToPng(cache);
             std::ranges::move(page.Pictures(entry), std::back_inserter(index.pictures));
+            if (IsOnFirstPage(index.pictures.back().name, paging)) {
+                index.firstPages.push_back(entry);
+            }
         }
         entries[PackageIndex::ENTRY] = ToValue(index).ToCbor();
         return Zip::Create(entries);
@@ -215,6 +235,7 @@ private:
     Items resources;
     Bundles bundles;
     Bundles tutorialBundles;
+    std::set<std::string> firstPictures;
     std::map<std::string, std::string> output;
 };
 

@@ -19,13 +19,14 @@ bool MatchesHash(const BundleInfo& bundle, std::string_view bytes) {
     return Sha256Hex(bytes) == bundle.hash;
 }
 
-std::optional<std::string> BundleCache::Read(const BundleInfo& bundle) {
-    std::optional<std::string> bytes = Files::Read(PathOf(bundle));
+std::optional<std::string> BundleCache::Find(const BundleInfo& bundle) {
+    std::string path = PathOf(bundle);
+    const std::optional<std::string> bytes = Files::Read(path);
     if (!bytes) {
         return std::nullopt;
     }
     Spend(bytes->size());
-    return MatchesHash(bundle, *bytes) ? std::move(bytes) : std::nullopt;
+    return MatchesHash(bundle, *bytes) ? std::optional(std::move(path)) : std::nullopt;
 }
 
 bool BundleCache::Store(const BundleInfo& bundle, std::string_view bytes) {

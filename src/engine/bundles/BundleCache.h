@@ -17,10 +17,13 @@ class BundleCache : public Service<BundleCache> {
 public:
     explicit BundleCache(std::string folder) : folder(std::move(folder)) {}
 
-    /// A damaged copy counts as missing.
-    std::optional<std::string> Read(const BundleInfo& bundle);
+    /// The path of the copy, which is read whole to check it; a damaged copy counts as missing.
+    /// A package opened from that path reads its assets from the disk, and keeps none of its bytes.
+    std::optional<std::string> Find(const BundleInfo& bundle);
     /// Stores all of it or nothing.
     bool Store(const BundleInfo& bundle, std::string_view bytes);
+    /// Where the copy of that version is stored.
+    std::string PathOf(const BundleInfo& bundle) const;
 
     void ClearAllVersions(const BundleInfo& bundle);
     void ClearOtherVersions(const BundleInfo& bundle);
@@ -32,7 +35,6 @@ public:
 
 private:
     std::string FolderOf(const BundleInfo& bundle) const;
-    std::string PathOf(const BundleInfo& bundle) const;
 
     std::string folder;
     std::int64_t spentFrame = -1;

@@ -1,8 +1,9 @@
 #include "engine/bundles/BundleRequest.h"
 
+#include <filesystem>
+
 #include "engine/bundles/BundleCache.h"
 #include "engine/bundles/Package.h"
-#include "engine/core/Files.h"
 #include "engine/net/Http.h"
 #include "engine/net/Url.h"
 
@@ -51,21 +52,24 @@ bool BundleRequest::IsPackaged() const {
     return Url::Scheme(address).empty();
 }
 
-std::optional<std::string> BundleRequest::ReadFromDevice() const {
+std::optional<std::string> BundleRequest::FindOnDevice() const {
     if (!IsPackaged()) {
-        return info.hash.empty() ? std::nullopt : BundleCache::Get().Read(info);
+        return info.hash.empty() ? std::nullopt : BundleCache::Get().Find(info);
     }
-    std::optional<std::string> bytes = Files::Read(address);
-    BundleCache::Get().Spend(bytes ? bytes->size() : 0);
-    return bytes;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(address, error);
+    BundleCache::Get().Spend(error ? 0 : std::size_t(size));
+    return error ? std::nullopt : std::optional(address);
 }
 
+// A bundle is opened from its file, which it reads as its assets are asked for: the field keeps
+// dozens open, and their bytes would otherwise all stay in memory.
 void BundleRequest::Begin() {
-    std::optional<std::string> bytes = ReadFromDevice();
-    if (bytes && kind == Kind::Fetch) {
-        bundle = Package::FromBytes(std::move(*bytes));
+    const std::optional<std::string> path = FindOnDevice();
+    if (path && kind == Kind::Fetch) {
+        bundle = Package::FromFile(*path);
     }
-    isDone = bytes || IsPackaged();
+    isDone = path || IsPackaged();
     if (isDone) {
         return;
     }
@@ -85,9 +89,9 @@ void BundleRequest::Accept(const std::string& bytes) {
         bundle = Package::FromBytes(bytes);
         return;
     }
-    const auto opened = MatchesHash(info, bytes) ? Package::FromBytes(bytes) : nullptr;
-    if (opened && cache.Store(info, bytes)) {
-        bundle = opened;
+    // Only a package enters the cache, and it is read from there.
+    if (MatchesHash(info, bytes) && Package::FromBytes(bytes) && cache.Store(info, bytes)) {
+        bundle = Package::FromFile(cache.PathOf(info));
     }
 }
 

@@ -37,7 +37,8 @@ public:
 
 private:
     bool IsPackaged() const;
-    std::optional<std::string> ReadFromDevice() const;
+    /// The path of a copy on the device that may be opened.
+    std::optional<std::string> FindOnDevice() const;
     void Begin();
     void Accept(const std::string& bytes);
 

@@ -109,7 +109,9 @@ Sprite Package::FindPicture(std::string_view name) {
             const auto readPng = [zip = zip, page = found->page] {
                 return zip->Read(page).value_or("");
             };
-            return std::make_shared<Texture>(readPng, found->density);
+            const auto decoded = decodedPages.extract(found->page);
+            return std::make_shared<Texture>(readPng, found->density,
+                                             decoded ? std::move(decoded.mapped()) : Bitmap());
         });
         picture->uv = {found->uvMin, found->uvMax};
         picture->size = found->size;
@@ -117,6 +119,10 @@ Sprite Package::FindPicture(std::string_view name) {
         picture->slice = FromValue<Insets>(ToValue(found->slice));
         return picture;
     });
+}
+
+void Package::AddDecodedPages(std::map<std::string, Bitmap, std::less<>> pixels) {
+    decodedPages.merge(std::move(pixels));
 }
 
 void Package::UnloadUnused() {

@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/bundles/PackageIndex.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Template.h"
 
@@ -47,6 +48,8 @@ public:
 
     /// Forgets what has been read and is not in use.
     void UnloadUnused();
+    /// Pages decoded already, by entry, for their textures to start from.
+    void AddDecodedPages(std::map<std::string, Bitmap, std::less<>> pixels);
 
 private:
     template <class T>
@@ -63,6 +66,7 @@ private:
     Cache<const Value> documents;
     Cache<const Picture> pictures;
     Cache<Texture> pages;
+    std::map<std::string, Bitmap, std::less<>> decodedPages;
     Cache<const Sound> sounds;
 };
 

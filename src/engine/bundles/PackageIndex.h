@@ -43,8 +43,10 @@ struct PackageIndex {
 
     std::vector<Asset> assets;
     std::vector<Picture> pictures;
+    /// The entries of the pages that the game's first picture shows, and nothing else shows.
+    std::vector<std::string> firstPages;
 
-    OVLO_DESCRIBE(PackageIndex, (), assets, pictures)
+    OVLO_DESCRIBE(PackageIndex, (), assets, pictures, firstPages)
 };
 
 }  // namespace Ovlo

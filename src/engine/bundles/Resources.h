@@ -11,6 +11,10 @@ public:
     /// Throws when the folder has no resources.
     explicit Resources(const std::string& dataFolder);
 
+    /// Starts on the pages of the first picture before there is an engine, to be taken up when
+    /// the resources of that folder open.
+    static void DecodeFirstPages(const std::string& dataFolder);
+
     /// `T` is `Template`, `DataAsset`, `Sprite` or `AudioClip`. Empty when there is none.
     template <class T>
     static T Load(std::string_view path) {

@@ -22,8 +22,9 @@ public:
         int top = 0;
     };
 
-    Texture(std::function<std::string()> readPng, float density)
-        : readPng(std::move(readPng)), density(density) {}
+    /// `decoded`, if given, is what the package holds, decoded already.
+    Texture(std::function<std::string()> readPng, float density, Bitmap decoded = {})
+        : readPng(std::move(readPng)), density(density), bitmap(std::move(decoded)) {}
     /// Painted once, and kept.
     explicit Texture(Bitmap pixels);
     /// A painted page, which `redraw` paints whole with all of its patches.
@@ -34,11 +35,15 @@ public:
     float Density() const { return density; }
     /// Of a painted texture.
     Bitmap::Size Size() const { return size; }
-    /// Whether a whole copy of the pixels is in memory.
-    bool HoldsPixels() const { return !bitmap.pixels.empty(); }
 
+    /// The page as it is packaged; only for a packaged texture.
+    std::string Png() const { return readPng(); }
     /// A damaged picture gives one clear pixel.
-    Bitmap Decode() const { return Bitmap::FromPng(readPng()).value_or(Bitmap(1, 1, {})); }
+    Bitmap Decode() const { return Bitmap::FromPng(Png()).value_or(Bitmap(1, 1, {})); }
+    /// Whether there are pixels in memory, decoded already or painted.
+    bool HoldsPixels() const { return !bitmap.pixels.empty(); }
+    /// The pixels, which a packaged texture then forgets until they are asked for again.
+    Bitmap TakePixels() { return bitmap.pixels.empty() ? Decode() : std::exchange(bitmap, {}); }
     /// Decodes or paints if need be, and keeps the result.
     const Bitmap& Pixels();
 

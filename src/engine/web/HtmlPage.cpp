@@ -14,6 +14,30 @@ namespace Ovlo {
 
 namespace {
 
+/// Kana written with a space between its phrases, as the game's own lines are, reads best broken
+/// only at those spaces and after its stops: "まちましょ" and "う。" on two lines do not. A run
+/// longer than any phrase is prose or a name, and keeps every break that the rules allow.
+void KeepPhrasesWhole(std::u32string_view text, std::vector<bool>& mayBreak) {
+    constexpr std::size_t LONGEST_PHRASE = 12;
+    constexpr std::u32string_view STOPS = U"、。！？」）…";
+    const auto isBlank = [](char32_t code) { return code <= U' ' || code == U'\u3000'; };
+    if (std::ranges::none_of(text, isBlank)) {
+        return;
+    }
+    for (std::size_t first = 0; first < text.size();) {
+        std::size_t end = first;
+        while (end < text.size() && !isBlank(text[end])) {
+            ++end;
+        }
+        if (end - first <= LONGEST_PHRASE) {
+            for (std::size_t i = first + 1; i < end; ++i) {
+                mayBreak[i] = mayBreak[i] && STOPS.find(text[i - 1]) != std::u32string_view::npos;
+            }
+        }
+        first = end + 1;
+    }
+}
+
 namespace lh = litehtml;
 
 constexpr int DEFAULT_FONT_SIZE = 30;
@@ -89,7 +113,8 @@ public:
                     const std::function<void(const char*)>& onSpace) override {
         const std::u32string characters = DecodeUtf8(text);
         // The same strict Japanese rules as the game's own labels.
-        const std::vector<bool> mayBreak = FindLineBreaks(characters);
+        std::vector<bool> mayBreak = FindLineBreaks(characters);
+        KeepPhrasesWhole(characters, mayBreak);
         std::u32string word;
         const auto endWord = [&] {
             if (!word.empty()) {

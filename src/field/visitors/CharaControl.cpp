@@ -28,7 +28,10 @@ constexpr const char* EFFECT_NAME_SERIF = "Serif";
 constexpr const char* EFFECT_NAME_GET_HANAMARU = "GetHanamaruAnim";
 constexpr const char* EFFECT_NAME_NO_ANI = "emotion_flower";
 constexpr float NO_ANI_SECONDS = 3;
-constexpr float POPUP_SCALE_ON_UI = 2;
+constexpr float POPUP_SCALE_ON_UI = 1.7f;
+// On a window the character is drawn larger than its bonus, which therefore starts this much
+// higher, in the character's own units, to float up clear of the ears, the leaf and the hat.
+constexpr float POPUP_RISE_ON_UI = 0.6f;
 
 void SetWorldScale(GameObject& object, float scale) {
     // Inside a window that has yet to pop up, everything has no size.
@@ -232,7 +235,11 @@ void CharaControl::PlayEffect_GetHanamaru(std::optional<Item> bonus, CharaState 
     if (!popup) {
         return callback();
     }
-    SetWorldScale(popup->Owner(), state == CharaState::GetCoin ? 1 : POPUP_SCALE_ON_UI);
+    const bool isOnUI = state != CharaState::GetCoin;
+    SetWorldScale(popup->Owner(), isOnUI ? POPUP_SCALE_ON_UI : 1);
+    if (isOnUI) {
+        popup->Owner().SetLocalPosition({0, POPUP_RISE_ON_UI});
+    }
     popup->Init(*bonus, [self = Ref(this), callback, isInteractive] {
         if (isInteractive && self && self->OnCharaTapAniEnd) {
             self->OnCharaTapAniEnd(callback);

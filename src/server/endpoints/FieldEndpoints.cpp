@@ -30,11 +30,8 @@ ApiMakeDish::ApiMakeDish(FieldType fieldType, int recipeId, const ShopLines& ite
     RequestData& request = requestParam.emplace();
     request.field_id = int(fieldType);
     request.recipe_id = recipeId;
-    if (!itemList.empty()) {
-        std::vector<PurchaseItemList>& items = request.item_list.emplace();
-        for (const auto& line : itemList) {
-            items.push_back({line->id, line->obj_value});
-        }
+    for (const auto& line : itemList) {
+        request.item_list.push_back({line->id, line->obj_value});
     }
     request.is_ad_watch = is_ad_watch;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/core/Event.h"
 #include "model/collection/LoginBonusData.h"
 #include "model/field/FieldData.h"
@@ -171,8 +169,7 @@ struct MakeDishRequestData : ApiRequestParam {
     int field_id = 0;
     int recipe_id = 0;
     int shop_id = int(ApiShopId::MATERIAL);
-    /// Null, not an empty list, when nothing has to be bought.
-    std::optional<std::vector<PurchaseItemList>> item_list;
+    std::vector<PurchaseItemList> item_list;
     bool is_ad_watch = false;
     std::string token = NewRequestToken();
 

@@ -4,8 +4,11 @@
 
 #include <filesystem>
 
+#include "engine/bundles/FirstPages.h"
 #include "engine/bundles/Package.h"
+#include "engine/bundles/Zip.h"
 #include "engine/core/Files.h"
+#include "engine/graphics/Texture.h"
 #include "pack/Documents.h"
 
 namespace Ovlo::Pack {
@@ -81,6 +84,38 @@ TEST_F(Packing, PicturesTravelWithTheirTemplateAndOnlyChangesAreWritten) {
     ASSERT_EQ(Pack(), "");
     EXPECT_EQ(std::filesystem::last_write_time(bundles + "Android/one"), written);
     EXPECT_NE(Files::Read(bundles + "version"), version);
+}
+
+TEST_F(Packing, TheFirstPicturesPagesAreTheirOwnAndDecodeBeforeTheGame) {
+    Write("art/dots.svg", R"(<svg xmlns="http://www.w3.org/2000/svg">
+<symbol id="dot" viewBox="-10 -40 40 40"><circle r="9" fill="red"/></symbol>
+<symbol id="ring" viewBox="-10 -40 40 40"><circle r="9" stroke="blue"/></symbol>
+</svg>)");
+    Write("scenes/Title.yaml", "SpriteRenderer: {sprite: art/dots/dot}");
+    Write("ui/Later.yaml", "SpriteRenderer: {sprite: art/dots/ring}");
+    Write("packages/a.yaml", "first: [Scenes/Title]");
+    ASSERT_EQ(Pack(), "");
+    const std::string archive = folder + "/out/resources.zip";
+    const auto index = FromValue<PackageIndex>(
+        *Value::FromCbor(*Zip::FromFile(archive)->Read(PackageIndex::ENTRY)));
+    const auto pageOf = [&](const std::string& picture) {
+        return std::ranges::find(index.pictures, picture, &PackageIndex::Picture::name)->page;
+    };
+    ASSERT_EQ(index.firstPages, std::vector<std::string>{pageOf("art/dots/dot")});
+    EXPECT_NE(pageOf("art/dots/ring"), pageOf("art/dots/dot"));
+
+    FirstPages::Start(archive);
+    EXPECT_TRUE(FirstPages::Take(folder + "/elsewhere.zip").empty());
+    FirstPages::Pixels early = FirstPages::Take(archive);
+    ASSERT_EQ(early.size(), 1u);
+    const Bitmap whole = Package::FromFile(archive)->FindPicture("art/dots/dot")->texture->Decode();
+    EXPECT_EQ(early.begin()->second.pixels, whole.pixels);
+    // The game's textures start from those pixels, and decode again only when they are gone.
+    const auto opened = Package::FromFile(archive);
+    opened->AddDecodedPages({{index.firstPages[0], Bitmap(2, 1, {1, 2, 3, 4})}});
+    const auto texture = opened->FindPicture("art/dots/dot")->texture;
+    EXPECT_EQ(texture->TakePixels().width, 2);
+    EXPECT_EQ(texture->TakePixels().pixels, whole.pixels);
 }
 
 TEST_F(Packing, ATemplateIsMergedOverTheOneItUses) {

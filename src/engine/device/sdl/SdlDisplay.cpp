@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/graphics/PngRows.h"
 #include "engine/input/Input.h"
 
 namespace Ovlo {
@@ -20,6 +21,8 @@ constexpr float REFERENCE_HEIGHT = 1334;
 /// A picture may be shown this much larger than its pixels before it looks soft.
 constexpr float TOLERATED_ZOOM = 1.1f;
 constexpr int MOST_HALVINGS = 2;
+/// Pixels in a band of a page on its way to the display, before halving.
+constexpr int BAND_PIXELS = 1 << 16;
 
 constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
     {SDLK_ESCAPE, Key::Escape},       {SDLK_AC_BACK, Key::Escape},
@@ -193,7 +196,10 @@ SDL_Texture* SdlDisplay::Uploaded(const DrawList::Batch& batch) {
         Paint(upload, *texture);
     } else if (!upload.texture || HalvingsFor(batch) < upload.halvings) {
         upload = {nullptr, HalvingsFor(batch)};
-        Bitmap bitmap = texture->Decode();
+        if (!texture->HoldsPixels() && FillInBands(upload, texture->Png())) {
+            return upload.texture.get();
+        }
+        Bitmap bitmap = texture->TakePixels();
         for (int i = 0; i < upload.halvings && std::min(bitmap.width, bitmap.height) > 1; ++i) {
             bitmap = bitmap.Halved();
         }
@@ -208,6 +214,41 @@ void SdlDisplay::Create(Upload& upload, Bitmap::Size size) {
                                         SDL_TEXTUREACCESS_STATIC, size.width, size.height),
                       &SDL_DestroyTexture};
     SDL_SetTextureBlendMode(upload.texture.get(), SDL_BLENDMODE_BLEND);
+}
+
+// Halving a band whose rows are a multiple of the halving's gives the same pixels as halving the
+// whole, so a page goes through memory a band at a time.
+bool SdlDisplay::FillInBands(Upload& upload, std::string_view png) {
+    PngRows rows(png);
+    int halvings = 0;
+    int width = rows.Width();
+    int height = rows.Height();
+    for (; halvings < upload.halvings && std::min(width, height) > 1; ++halvings) {
+        width /= 2;
+        height /= 2;
+    }
+    if (!rows.IsOpen() || height == 0) {
+        return false;
+    }
+    const int step = 1 << halvings;
+    const int bandRows = std::max(1, BAND_PIXELS / rows.Width() / step) * step;
+    Create(upload, {width, height});
+    for (int top = 0; top < height;) {
+        std::optional<Bitmap> band = rows.Read(bandRows);
+        if (!band) {
+            upload.texture.reset();
+            return false;
+        }
+        for (int i = 0; i < halvings; ++i) {
+            band = band->Halved();
+        }
+        const SDL_Rect area{0, top, width, std::min(band->height, height - top)};
+        if (area.h > 0) {
+            SDL_UpdateTexture(upload.texture.get(), &area, band->pixels.data(), width * 4);
+        }
+        top += band->height;
+    }
+    return true;
 }
 
 void SdlDisplay::Paint(Upload& upload, Texture& texture) {

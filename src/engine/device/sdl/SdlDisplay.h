@@ -53,6 +53,8 @@ private:
     SDL_Texture* Uploaded(const DrawList::Batch& batch);
     int HalvingsFor(const DrawList::Batch& batch) const;
     void Create(Upload& upload, Bitmap::Size size);
+    /// False, with nothing uploaded, if the picture cannot be read that way.
+    bool FillInBands(Upload& upload, std::string_view png);
     void Paint(Upload& upload, Texture& texture);
     void Fill(const Upload& upload, const Bitmap& bitmap, int left, int top);
 
