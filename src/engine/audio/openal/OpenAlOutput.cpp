@@ -37,6 +37,14 @@ void Hush() {
     snd_lib_error_set_handler(&Ignore);
 }
 
+/// Every desktop we play on has pipewire, pulse or alsa. The sound library tries jack first, which
+/// without a jack server finds none yet keeps its library, and a database library that comes with
+/// it, mapped for the rest of the game (2 MiB). The trailing comma keeps every other backend, in
+/// the library's own order; a player's own choice of drivers stands.
+void SkipJack() {
+    setenv("ALSOFT_DRIVERS", "-jack,", false);
+}
+
 OpenAlOutput::Device OpenDefault() {
     return OpenAlOutput::Device(alcOpenDevice(nullptr));
 }
@@ -114,6 +122,7 @@ private:
 
 std::unique_ptr<AudioOutput> OpenAlOutput::OpenDevice() {
     Hush();
+    SkipJack();
     return std::make_unique<OpenAlOutput>(std::async(std::launch::async, &OpenDefault), nullptr);
 }
 
