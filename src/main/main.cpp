@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <random>
@@ -30,6 +31,9 @@ Ports DesktopPorts(const GameOptions& options) {
 }  // namespace
 
 int main(int count, char** arguments) {
+    // Each picture decoder took an allocator arena of its own and kept the memory it freed there
+    // for the rest of the game (1 MiB); they rarely allocate at once, so one arena serves them all.
+    mallopt(M_ARENA_MAX, 1);
     GameOptions options;
     options.seed = std::random_device()();
     std::int64_t frames = std::numeric_limits<std::int64_t>::max();
