@@ -8,9 +8,8 @@
 namespace Ovlo {
 
 /// Decodes the pages of the game's first picture while its window opens, which takes long enough
-/// for all of them. These are the engine's only threads besides the sound device's: they read
-/// their own copy of the archive, share nothing, and hand their pixels to the main thread through
-/// a future when the resources open.
+/// for all of them. Its threads read their own copy of the archive, share nothing, and hand their
+/// pixels to the main thread through a future when the resources open.
 class FirstPages {
 public:
     using Pixels = std::map<std::string, Bitmap, std::less<>>;
