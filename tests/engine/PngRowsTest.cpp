@@ -16,38 +16,33 @@ Bitmap Noise(int width, int height) {
     return bitmap;
 }
 
-Bitmap Halved(Bitmap bitmap, int times) {
-    for (int i = 0; i < times; ++i) {
-        bitmap = bitmap.Halved();
-    }
-    return bitmap;
-}
-
-TEST(PngRows, APageReadInBandsAndHalvedIsThePageDecodedWholeAndHalved) {
+TEST(PngRows, APageReadInBandsAndShrunkIsThePageDecodedWholeAndShrunk) {
     struct Case {
         int width, height;
         Bitmap::Channels channels;
-        int bandRows, halvings;
+        int bandRows;
+        Bitmap::Shrink shrink;
     };
     const Case cases[] = {
-        {37, 29, Bitmap::Channels::Rgba, 1, 0},   {37, 29, Bitmap::Channels::Rgb, 4, 0},
-        {64, 61, Bitmap::Channels::Rgba, 6, 1},   {64, 63, Bitmap::Channels::Rgba, 8, 2},
-        {50, 100, Bitmap::Channels::Rgb, 100, 1}, {9, 7, Bitmap::Channels::Rgba, 4, 2},
+        {37, 29, Bitmap::Channels::Rgba, 1, {1, 1}},   {37, 29, Bitmap::Channels::Rgb, 4, {1, 1}},
+        {64, 62, Bitmap::Channels::Rgba, 6, {1, 2}},   {64, 60, Bitmap::Channels::Rgba, 8, {1, 4}},
+        {50, 100, Bitmap::Channels::Rgb, 100, {1, 2}}, {12, 12, Bitmap::Channels::Rgba, 4, {1, 4}},
+        {60, 36, Bitmap::Channels::Rgba, 2, {2, 3}},   {36, 60, Bitmap::Channels::Rgb, 5, {1, 3}},
     };
-    for (const auto& [width, height, channels, bandRows, halvings] : cases) {
+    for (const auto& [width, height, channels, bandRows, shrink] : cases) {
         const std::string png = Noise(width, height).ToPng(channels);
-        const Bitmap whole = Halved(*Bitmap::FromPng(png), halvings);
+        const Bitmap whole = Bitmap::FromPng(png)->Shrunk(shrink);
         PngRows rows(png);
         ASSERT_TRUE(rows.IsOpen());
         Bitmap banded(whole.width, whole.height, {});
         for (int top = 0; top < whole.height;) {
-            const std::optional<Bitmap> band = rows.Read(bandRows << halvings);
+            const std::optional<Bitmap> band = rows.Read(bandRows * shrink.from);
             ASSERT_TRUE(band);
-            const Bitmap half = Halved(*band, halvings);
-            for (int y = 0; y < half.height && top + y < banded.height; ++y) {
-                std::copy_n(&half.At(0, y), whole.width, &banded.At(0, top + y));
+            const Bitmap part = band->Shrunk(shrink);
+            for (int y = 0; y < part.height && top + y < banded.height; ++y) {
+                std::copy_n(&part.At(0, y), whole.width, &banded.At(0, top + y));
             }
-            top += half.height;
+            top += part.height;
         }
         EXPECT_EQ(banded.pixels, whole.pixels) << width << "x" << height << " in " << bandRows;
     }

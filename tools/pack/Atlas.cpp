@@ -11,8 +11,10 @@ namespace Ovlo::Pack {
 namespace {
 
 constexpr int LONGEST_SIDE = 2048;
-/// Wide enough for filtering to stay inside it when a small screen halves the page.
+/// Wide enough for filtering to stay inside it when a small screen shrinks the page.
 constexpr int BORDER = 4;
+/// A small screen may show a page smaller; its sides then keep every picture in its place.
+constexpr int SIDE_MULTIPLE = Bitmap::Shrink::FITS_ALL;
 
 int WithBorder(int pixels) {
     return (pixels + 1) / 2 * 2 + 2 * BORDER;
@@ -81,11 +83,15 @@ std::vector<AtlasPage> AtlasPage::Arrange(std::vector<const Drawing*> drawings) 
         page.width = std::max(page.width, x);
         page.height = std::max(page.height, y + height);
     }
+    for (AtlasPage& page : pages) {
+        page.width = (page.width + SIDE_MULTIPLE - 1) / SIDE_MULTIPLE * SIDE_MULTIPLE;
+        page.height = (page.height + SIDE_MULTIPLE - 1) / SIDE_MULTIPLE * SIDE_MULTIPLE;
+    }
     return pages;
 }
 
 std::string AtlasPage::Recipe() const {
-    std::string recipe = "atlas";
+    std::string recipe = Format("atlas {0} {1}", width, height);
     for (const auto& [drawing, left, top] : places) {
         recipe += Format(" {0} {1} {2}", drawing->hash, left, top);
     }

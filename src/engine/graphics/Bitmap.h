@@ -28,6 +28,25 @@ struct Bitmap {
         bool operator==(const Size&) const = default;
     };
 
+    /// A smaller size to show a page at: `to` pixels for every `from` along each side, each the
+    /// mean of the area that it covers.
+    struct Shrink {
+        /// Sides in whole multiples of this fit every shrink.
+        static constexpr int FITS_ALL = 12;
+
+        int to = 1;
+        int from = 1;
+
+        /// The smallest that keeps at least `needed` pixels a unit of a page of `density`.
+        static Shrink Keeping(float density, float needed);
+        /// Only sides that are whole multiples of `from` shrink with every picture in its place.
+        bool Fits(Size size) const { return size.width % from == 0 && size.height % from == 0; }
+        /// The smallest that is no smaller than this one and fits.
+        Shrink FittedTo(Size size) const;
+        bool IsSmallerThan(Shrink other) const { return to * other.from < other.to * from; }
+        bool IsNone() const { return to == from; }
+    };
+
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill)
         : width(width), height(height), pixels(std::size_t(width) * height, fill) {}
@@ -43,7 +62,8 @@ struct Bitmap {
     const Pixel& At(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
     /// The other bitmap must fit.
     void Paste(const Bitmap& other, int left, int top);
-    Bitmap Halved() const;
+    /// The bitmap must fit the shrink.
+    Bitmap Shrunk(Shrink shrink) const;
 
     int width = 0;
     int height = 0;

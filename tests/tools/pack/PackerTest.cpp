@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <set>
 
 #include "engine/bundles/FirstPages.h"
 #include "engine/bundles/Package.h"
@@ -116,6 +117,33 @@ TEST_F(Packing, TheFirstPicturesPagesAreTheirOwnAndDecodeBeforeTheGame) {
     const auto texture = opened->FindPicture("art/dots/dot")->texture;
     EXPECT_EQ(texture->TakePixels().width, 2);
     EXPECT_EQ(texture->TakePixels().pixels, whole.pixels);
+}
+
+TEST_F(Packing, EveryPageCanShrinkWithItsPicturesInPlace) {
+    Write("art/dots.svg", R"(<svg xmlns="http://www.w3.org/2000/svg">
+<symbol id="dot" viewBox="0 0 13 7"><circle r="3"/></symbol>
+<symbol id="bar" viewBox="0 0 31 5"><rect width="31" height="5"/></symbol>
+<symbol id="big" viewBox="0 0 617 411" data-density="1"><rect width="617" height="411"/></symbol>
+</svg>)");
+    Write("One.yaml",
+          "children: [{SpriteRenderer: {sprite: art/dots/dot}},"
+          " {SpriteRenderer: {sprite: art/dots/bar}},"
+          " {SpriteRenderer: {sprite: art/dots/big}}]");
+    Write("packages/a.yaml", "bundles: {One: {One.prefab: One}}");
+    ASSERT_EQ(Pack(), "");
+    const auto zip = Zip::FromFile(folder + "/out/service/bundles/Android/one");
+    const auto index = FromValue<PackageIndex>(*Value::FromCbor(*zip->Read(PackageIndex::ENTRY)));
+    std::set<std::string> pages;
+    for (const PackageIndex::Picture& picture : index.pictures) {
+        pages.insert(picture.page);
+    }
+    ASSERT_EQ(pages.size(), 2u);
+    for (const std::string& page : pages) {
+        const std::optional<Bitmap::Size> size = Bitmap::PngSize(*zip->Read(page));
+        ASSERT_TRUE(size);
+        EXPECT_EQ(size->width % Bitmap::Shrink::FITS_ALL, 0) << size->width;
+        EXPECT_EQ(size->height % Bitmap::Shrink::FITS_ALL, 0) << size->height;
+    }
 }
 
 TEST_F(Packing, ATemplateIsMergedOverTheOneItUses) {

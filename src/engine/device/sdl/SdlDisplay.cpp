@@ -20,8 +20,7 @@ constexpr float DESKTOP_SHARE = 0.92f;
 constexpr float REFERENCE_HEIGHT = 1334;
 /// A picture may be shown this much larger than its pixels before it looks soft.
 constexpr float TOLERATED_ZOOM = 1.1f;
-constexpr int MOST_HALVINGS = 2;
-/// Pixels in a band of a page on its way to the display, before halving.
+/// Pixels in a band of a page on its way to the display, before it shrinks.
 constexpr int BAND_PIXELS = 1 << 16;
 
 constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
@@ -175,15 +174,11 @@ void SdlDisplay::Present(const DrawList& list) {
     SDL_RenderPresent(renderer.get());
 }
 
-// A picture with far more pixels than are shown would shimmer, and waste memory: it is halved,
+// A picture with far more pixels than are shown would shimmer, and waste memory: its page shrinks,
 // until something shows it larger.
-int SdlDisplay::HalvingsFor(const DrawList::Batch& batch) const {
+Bitmap::Shrink SdlDisplay::ShrinkFor(const DrawList::Batch& batch) const {
     const float needed = std::max(batch.zoom, size.y / REFERENCE_HEIGHT) / TOLERATED_ZOOM;
-    int halvings = 0;
-    while (halvings < MOST_HALVINGS && batch.texture->Density() / float(2 << halvings) >= needed) {
-        ++halvings;
-    }
-    return halvings;
+    return Bitmap::Shrink::Keeping(batch.texture->Density(), needed);
 }
 
 SDL_Texture* SdlDisplay::Uploaded(const DrawList::Batch& batch) {
@@ -194,14 +189,16 @@ SDL_Texture* SdlDisplay::Uploaded(const DrawList::Batch& batch) {
     Upload& upload = uploads[texture->weak_from_this()];
     if (!texture->IsPackaged()) {
         Paint(upload, *texture);
-    } else if (!upload.texture || HalvingsFor(batch) < upload.halvings) {
-        upload = {nullptr, HalvingsFor(batch)};
-        if (!texture->HoldsPixels() && FillInBands(upload, texture->Png())) {
+    } else if (const Bitmap::Shrink wanted = ShrinkFor(batch);
+               !upload.texture || upload.shrink.IsSmallerThan(wanted)) {
+        upload = {};
+        if (!texture->HoldsPixels() && FillInBands(upload, texture->Png(), wanted)) {
             return upload.texture.get();
         }
         Bitmap bitmap = texture->TakePixels();
-        for (int i = 0; i < upload.halvings && std::min(bitmap.width, bitmap.height) > 1; ++i) {
-            bitmap = bitmap.Halved();
+        upload.shrink = wanted.FittedTo({bitmap.width, bitmap.height});
+        if (!upload.shrink.IsNone()) {
+            bitmap = bitmap.Shrunk(upload.shrink);
         }
         Create(upload, {bitmap.width, bitmap.height});
         Fill(upload, bitmap, 0, 0);
@@ -216,22 +213,18 @@ void SdlDisplay::Create(Upload& upload, Bitmap::Size size) {
     SDL_SetTextureBlendMode(upload.texture.get(), SDL_BLENDMODE_BLEND);
 }
 
-// Halving a band whose rows are a multiple of the halving's gives the same pixels as halving the
-// whole, so a page goes through memory a band at a time.
-bool SdlDisplay::FillInBands(Upload& upload, std::string_view png) {
+// A band whose rows are a whole multiple of the shrink's gives the same pixels as the whole page
+// shrunk, so a page goes through memory a band at a time.
+bool SdlDisplay::FillInBands(Upload& upload, std::string_view png, Bitmap::Shrink wanted) {
     PngRows rows(png);
-    int halvings = 0;
-    int width = rows.Width();
-    int height = rows.Height();
-    for (; halvings < upload.halvings && std::min(width, height) > 1; ++halvings) {
-        width /= 2;
-        height /= 2;
-    }
-    if (!rows.IsOpen() || height == 0) {
+    if (!rows.IsOpen() || rows.Height() == 0) {
         return false;
     }
-    const int step = 1 << halvings;
-    const int bandRows = std::max(1, BAND_PIXELS / rows.Width() / step) * step;
+    upload.shrink = wanted.FittedTo({rows.Width(), rows.Height()});
+    const Bitmap::Shrink shrink = upload.shrink;
+    const int width = rows.Width() / shrink.from * shrink.to;
+    const int height = rows.Height() / shrink.from * shrink.to;
+    const int bandRows = std::max(1, BAND_PIXELS / rows.Width() / shrink.from) * shrink.from;
     Create(upload, {width, height});
     for (int top = 0; top < height;) {
         std::optional<Bitmap> band = rows.Read(bandRows);
@@ -239,8 +232,8 @@ bool SdlDisplay::FillInBands(Upload& upload, std::string_view png) {
             upload.texture.reset();
             return false;
         }
-        for (int i = 0; i < halvings; ++i) {
-            band = band->Halved();
+        if (!shrink.IsNone()) {
+            band = band->Shrunk(shrink);
         }
         const SDL_Rect area{0, top, width, std::min(band->height, height - top)};
         if (area.h > 0) {

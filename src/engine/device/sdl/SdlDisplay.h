@@ -34,7 +34,7 @@ public:
 private:
     struct Upload {
         std::shared_ptr<SDL_Texture> texture;
-        int halvings = 0;
+        Bitmap::Shrink shrink;
     };
 
     /// Shuts SDL down; as the first member it goes after the window and all that was drawn in it.
@@ -51,10 +51,11 @@ private:
     };
 
     SDL_Texture* Uploaded(const DrawList::Batch& batch);
-    int HalvingsFor(const DrawList::Batch& batch) const;
+    /// The smallest that the batch's picture may be, for its page to look sharp.
+    Bitmap::Shrink ShrinkFor(const DrawList::Batch& batch) const;
     void Create(Upload& upload, Bitmap::Size size);
     /// False, with nothing uploaded, if the picture cannot be read that way.
-    bool FillInBands(Upload& upload, std::string_view png);
+    bool FillInBands(Upload& upload, std::string_view png, Bitmap::Shrink wanted);
     void Paint(Upload& upload, Texture& texture);
     void Fill(const Upload& upload, const Bitmap& bitmap, int left, int top);
 
