@@ -62,6 +62,11 @@ TEST(Bitmap, AShrunkPixelIsTheMeanOfTheAreaItCovers) {
         // (0 * 4 + 1 * 2 + 6 * 2 + 7 * 1) / 9 = 2.33.
         {{2, 3}, {2, 4, 5, 7, 10, 12, 13, 15, 20, 22, 23, 25, 28, 30, 31, 33}},
     };
+    Bitmap block(4, 4, {});
+    for (int i = 0; i < 16; ++i) {
+        block.pixels[i] = {std::uint8_t(i), std::uint8_t(i), std::uint8_t(i), 255};
+    }
+    EXPECT_EQ(levels(block.Shrunk({1, 4})), std::vector<int>{8});
     for (const auto& [shrink, grey] : cases) {
         const Bitmap shrunk = square.Shrunk(shrink);
         EXPECT_EQ(shrunk.width, 6 * shrink.to / shrink.from);

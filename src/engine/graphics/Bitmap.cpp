@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 
 // PNG goes through libpng itself: SDL_image would copy every picture once more, and load half a
 // dozen other codecs at each start.
@@ -89,55 +90,70 @@ void Bitmap::Paste(const Bitmap& other, int left, int top) {
 
 namespace {
 
-/// Along one side: the pixels of the original that a pixel of the shrunk covers, and how much of
-/// each, in parts of which `shrink.from` make the whole pixel.
-struct Cover {
-    int first = 0;
-    std::vector<int> parts;
-};
-
-std::vector<Cover> Covers(int length, Bitmap::Shrink shrink) {
-    std::vector<Cover> covers(std::size_t(length / shrink.from * shrink.to));
-    for (int i = 0; i < int(covers.size()); ++i) {
-        // In parts of `shrink.to`: pixel i of the shrunk spans [i * from, (i + 1) * from), pixel j
-        // of the original [j * to, (j + 1) * to).
-        const int begin = i * shrink.from;
-        const int end = begin + shrink.from;
-        covers[i].first = begin / shrink.to;
-        for (int j = covers[i].first; j * shrink.to < end; ++j) {
-            covers[i].parts.push_back(std::min(end, (j + 1) * shrink.to) -
-                                      std::max(begin, j * shrink.to));
+/// Along one side of a block of `FROM` pixels: how much of pixel `j` of the original pixel `i` of
+/// the shrunk covers, in parts of which `FROM` make the whole of pixel `i`.
+template <int TO, int FROM>
+constexpr auto PARTS = [] {
+    std::array<std::array<int, FROM>, TO> parts{};
+    for (int i = 0; i < TO; ++i) {
+        for (int j = 0; j < FROM; ++j) {
+            // In parts of TO: i spans [i * FROM, (i + 1) * FROM), and j [j * TO, (j + 1) * TO).
+            parts[i][j] =
+                std::max(0, std::min((i + 1) * FROM, (j + 1) * TO) - std::max(i * FROM, j * TO));
         }
     }
-    return covers;
+    return parts;
+}();
+
+/// Block by block: each `FROM` x `FROM` of the original makes `TO` x `TO` of the shrunk. The loops
+/// unroll, so that the parts are known and those of nothing drop out.
+template <int TO, int FROM>
+void ShrinkInto(const Bitmap& original, Bitmap& shrunk) {
+    constexpr auto& parts = PARTS<TO, FROM>;
+    constexpr int WHOLE = FROM * FROM;
+    const auto mean = [](int sum) { return std::uint8_t((sum + WHOLE / 2) / WHOLE); };
+    for (int top = 0; top < shrunk.height; top += TO) {
+        for (int left = 0; left < shrunk.width; left += TO) {
+            const Bitmap::Pixel* const block = &original.At(left / TO * FROM, top / TO * FROM);
+#pragma GCC unroll 4
+            for (int y = 0; y < TO; ++y) {
+#pragma GCC unroll 4
+                for (int x = 0; x < TO; ++x) {
+                    int r = 0, g = 0, b = 0, a = 0;
+#pragma GCC unroll 4
+                    for (int row = 0; row < FROM; ++row) {
+#pragma GCC unroll 4
+                        for (int column = 0; column < FROM; ++column) {
+                            const int weight = parts[y][row] * parts[x][column];
+                            const Bitmap::Pixel& pixel = block[row * original.width + column];
+                            r += pixel.r * weight;
+                            g += pixel.g * weight;
+                            b += pixel.b * weight;
+                            a += pixel.a * weight;
+                        }
+                    }
+                    shrunk.At(left + x, top + y) = {mean(r), mean(g), mean(b), mean(a)};
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
 
 Bitmap Bitmap::Shrunk(Shrink shrink) const {
-    const std::vector<Cover> across = Covers(width, shrink);
-    const std::vector<Cover> down = Covers(height, shrink);
-    Bitmap shrunk(int(across.size()), int(down.size()), {});
-    // The mean, rounded, with the division as a product: exact for sums this small.
-    const int whole = shrink.from * shrink.from;
-    const std::uint64_t reciprocal = ((std::uint64_t(1) << 32) + whole - 1) / whole;
-    const auto mean = [&](int sum) { return std::uint8_t((sum + whole / 2) * reciprocal >> 32); };
-    for (int y = 0; y < shrunk.height; ++y) {
-        for (int x = 0; x < shrunk.width; ++x) {
-            int r = 0, g = 0, b = 0, a = 0;
-            for (std::size_t row = 0; row < down[y].parts.size(); ++row) {
-                const Pixel* pixel = &At(across[x].first, down[y].first + int(row));
-                for (const int part : across[x].parts) {
-                    const int weight = part * down[y].parts[row];
-                    r += pixel->r * weight;
-                    g += pixel->g * weight;
-                    b += pixel->b * weight;
-                    a += pixel->a * weight;
-                    ++pixel;
-                }
-            }
-            shrunk.At(x, y) = {mean(r), mean(g), mean(b), mean(a)};
-        }
+    Bitmap shrunk(width / shrink.from * shrink.to, height / shrink.from * shrink.to, {});
+    const auto is = [&](int to, int from) { return shrink.to == to && shrink.from == from; };
+    if (is(1, 2)) {
+        ShrinkInto<1, 2>(*this, shrunk);
+    } else if (is(2, 3)) {
+        ShrinkInto<2, 3>(*this, shrunk);
+    } else if (is(1, 3)) {
+        ShrinkInto<1, 3>(*this, shrunk);
+    } else if (is(1, 4)) {
+        ShrinkInto<1, 4>(*this, shrunk);
+    } else {
+        return *this;
     }
     return shrunk;
 }

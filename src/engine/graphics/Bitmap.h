@@ -62,7 +62,8 @@ struct Bitmap {
     const Pixel& At(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
     /// The other bitmap must fit.
     void Paste(const Bitmap& other, int left, int top);
-    /// The bitmap must fit the shrink.
+    /// By one of the shrinks that `Shrink::Keeping` gives, else as it is. Pixels beyond the last
+    /// whole `from` of a side are left out.
     Bitmap Shrunk(Shrink shrink) const;
 
     int width = 0;
