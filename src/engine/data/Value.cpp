@@ -16,6 +16,10 @@ const Value NULL_VALUE;
 /// Builds a value from the parser's events, and gives up before nesting can exhaust the stack.
 class Builder final : public nlohmann::json_sax<Json> {
 public:
+    /// Every entry takes at least a byte of the input, so room is made for no more entries in all
+    /// than the input has bytes, whatever counts it claims.
+    explicit Builder(std::size_t inputSize) : room(inputSize) {}
+
     Value root;
 
     bool null() override { return Add({}); }
@@ -28,8 +32,16 @@ public:
     bool number_float(double number, const std::string&) override { return Add(number); }
     bool string(std::string& text) override { return Add(std::move(text)); }
     bool binary(binary_t&) override { return false; }
-    bool start_object(std::size_t) override { return Open(Value::Map{}); }
-    bool start_array(std::size_t) override { return Open(Value::Array{}); }
+    bool start_object(std::size_t count) override {
+        Value::Map entries;
+        entries.reserve(Room(count));
+        return Open(std::move(entries));
+    }
+    bool start_array(std::size_t count) override {
+        Value::Array items;
+        items.reserve(Room(count));
+        return Open(std::move(items));
+    }
     bool end_object() override { return Close(); }
     bool end_array() override { return Close(); }
     bool key(std::string& name) override {
@@ -51,6 +63,13 @@ private:
         }
         return true;
     }
+    /// A binary record tells how many entries follow, so each container is made as large as it
+    /// will be; text tells nothing.
+    std::size_t Room(std::size_t count) {
+        const std::size_t made = count == std::size_t(-1) ? 0 : std::min(count, room);
+        room -= made;
+        return made;
+    }
     bool Open(Value container) {
         open.push_back(std::move(container));
         return open.size() <= MAX_DEPTH;
@@ -62,10 +81,11 @@ private:
     }
 
     std::vector<Value> open;
+    std::size_t room;
 };
 
 std::optional<Value> Parse(std::string_view input, Json::input_format_t format) {
-    Builder builder;
+    Builder builder(input.size());
     if (!Json::sax_parse(input.begin(), input.end(), &builder, format)) {
         return std::nullopt;
     }
