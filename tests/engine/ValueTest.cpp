@@ -5,14 +5,26 @@
 namespace Ovlo {
 namespace {
 
-// A binary record tells how many entries follow, and the reader makes room for them at once; a
-// count that the record cannot hold must not make it take the memory for them.
-TEST(Value, ABinaryRecordIsReadWholeAndItsCountsAreNotTakenOnTrust) {
+// Documents stay in memory for as long as what was made from them: each container takes the room
+// of its entries and no more, and a count that a record claims makes no room before its entries
+// are read.
+TEST(Value, ARecordTakesTheRoomOfItsEntriesAndItsCountsAreNotTakenOnTrust) {
     Value record;
-    record.Set("name", "chair");
-    record.Set("legs", Value::Array{1, 2, 3, 4});
-    record.Set("empty", Value::Map{});
-    EXPECT_EQ(Value::FromCbor(record.ToCbor()), record);
+    Value::Array many;
+    for (int i = 0; i < 40; ++i) {
+        many.push_back(i);
+    }
+    record.Set("many", many);
+    record.Set("few", Value::Map{{"a", 1}, {"b", 2}, {"c", 3}});
+    // Copying a value would make its room exact, so the values read are looked at where they are.
+    const auto takesItsRoom = [&](const std::optional<Value>& read) {
+        ASSERT_EQ(read, record);
+        EXPECT_EQ(read->Entries().capacity(), 2u);
+        EXPECT_EQ(read->Find("many")->Items().capacity(), 40u);
+        EXPECT_EQ(read->Find("few")->Entries().capacity(), 3u);
+    };
+    takesItsRoom(Value::FromCbor(record.ToCbor()));
+    takesItsRoom(Value::FromJson(record.ToJson()));
 
     // An array, then a map, each claiming 2^60 entries, with one entry's worth of bytes behind.
     for (const std::string header : {"\x9b", "\xbb"}) {

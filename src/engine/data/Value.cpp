@@ -11,15 +11,15 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::size_t MAX_DEPTH = 128;
+/// A binary record names how many entries each of its containers holds, but a count is no more than
+/// a claim until the entries have been read: room is made for this many at once, and a container
+/// that grows past them gives back what it does not use as it closes.
+constexpr std::size_t FIRST_ROOM = 16;
 const Value NULL_VALUE;
 
 /// Builds a value from the parser's events, and gives up before nesting can exhaust the stack.
 class Builder final : public nlohmann::json_sax<Json> {
 public:
-    /// Every entry takes at least a byte of the input, so room is made for no more entries in all
-    /// than the input has bytes, whatever counts it claims.
-    explicit Builder(std::size_t inputSize) : room(inputSize) {}
-
     Value root;
 
     bool null() override { return Add({}); }
@@ -63,12 +63,9 @@ private:
         }
         return true;
     }
-    /// A binary record tells how many entries follow, so each container is made as large as it
-    /// will be; text tells nothing.
-    std::size_t Room(std::size_t count) {
-        const std::size_t made = count == std::size_t(-1) ? 0 : std::min(count, room);
-        room -= made;
-        return made;
+    /// Text tells no count.
+    static std::size_t Room(std::size_t count) {
+        return count == std::size_t(-1) ? 0 : std::min(count, FIRST_ROOM);
     }
     bool Open(Value container) {
         open.push_back(std::move(container));
@@ -77,15 +74,16 @@ private:
     bool Close() {
         Value finished = std::move(open.back());
         open.pop_back();
+        finished.Entries().shrink_to_fit();
+        finished.Items().shrink_to_fit();
         return Add(std::move(finished));
     }
 
     std::vector<Value> open;
-    std::size_t room;
 };
 
 std::optional<Value> Parse(std::string_view input, Json::input_format_t format) {
-    Builder builder(input.size());
+    Builder builder;
     if (!Json::sax_parse(input.begin(), input.end(), &builder, format)) {
         return std::nullopt;
     }
