@@ -75,7 +75,9 @@ void ShopScreen::OnReopenBeforeAni(WindowParameter& p) {
 void ShopScreen::OnReopenAniEnd(WindowParameter& p) {
     WindowBase::OnReopenAniEnd(p);
     SetActiveField(false, true);
-    FieldUIManager::Instance()->HeaderAllShow(true);
+    if (ShowsBalancesOnReturn()) {
+        FieldUIManager::Instance()->HeaderAllShow(true);
+    }
 }
 
 void ShopScreen::OnCloseBeforeAni() {

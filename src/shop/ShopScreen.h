@@ -50,6 +50,8 @@ protected:
 
     /// Without music of its own, the field's plays on.
     virtual void PlayMusic() {}
+    /// Whether the balances come back over it when placing goods is given up.
+    virtual bool ShowsBalancesOnReturn() const { return true; }
 
     void OnOpenBeforeAni(WindowParameter& p) override;
     void OnOpenAniEnd(WindowParameter& p) override;

@@ -28,6 +28,7 @@ public:
 protected:
     void OnOpenBeforeAni(WindowParameter& p) override;
     void OnReopenBeforeAni(WindowParameter& p) override;
+    bool ShowsBalancesOnReturn() const override { return false; }
 
 private:
     void FillLists();
