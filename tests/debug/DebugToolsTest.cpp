@@ -123,7 +123,7 @@ TEST_F(ChatPosts, ALogIsPostedOnlyToANamedServiceAndARefusalKeepsTheWindow) {
     EXPECT_THAT(Field("file").content, HasSubstr(" : Warning : the kettle is on\n"));
 }
 
-TEST_F(ChatPosts, AChosenLogThatCannotBeReadIsAFailedPost) {
+TEST_F(ChatPosts, AChosenLogThatCannotBeReadIsPostedEmpty) {
     NameTheService();
     Files::Write(log->RootPath() + "/0_Log.txt", "old");
     const Ref<GameObject> window = Place("DebugSlackLogSend");
@@ -131,8 +131,11 @@ TEST_F(ChatPosts, AChosenLogThatCannotBeReadIsAFailedPost) {
     Step();
     Tap(*window->FindDescendant("column")->Child(1));
     Files::Remove(log->RootPath() + "/0_Log.txt");
-    EXPECT_EQ(Post(), "投稿失敗");
-    EXPECT_TRUE(forms.empty());
+    EXPECT_EQ(Post(), "投稿成功");
+    ASSERT_EQ(forms.size(), 1u);
+    EXPECT_EQ(Field("file").filename, "0_Log.txt");
+    EXPECT_EQ(Field("file").content, "");
+    EXPECT_EQ(Field("token").content, " ");
 }
 
 TEST_F(ChatPosts, AScreenshotIsPostedWithoutItsOwnWindow) {

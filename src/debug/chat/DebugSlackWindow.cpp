@@ -61,12 +61,11 @@ void DebugSlackLogSend::OpenChooser() {
 }
 
 Routine DebugSlackLogSend::Send(bool& isPosted) {
-    const std::optional<std::string> data = MemoryLogHandler::Instance()->LoadLogData(fileName);
-    if (data) {
-        const SlackSender sender = MakeSlackSender::Create();
-        Routine post = sender.PostFile(*data, fileName, message, false, isPosted);
-        co_await post;
-    }
+    // A log that cannot be read still goes, as an empty file, so that the channel hears which.
+    std::string data = MemoryLogHandler::Instance()->LoadLogData(fileName).value_or("");
+    const SlackSender sender = MakeSlackSender::Create();
+    Routine post = sender.PostFile(std::move(data), fileName, message, false, isPosted);
+    co_await post;
 }
 
 Routine DebugSlackScreenShot::Send(bool& isPosted) {
