@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "engine/audio/AudioSource.h"
 #include "engine/text/Strings.h"
 #include "foundation/DateUtils.h"
 #include "model/master/MasterData.h"
@@ -8,6 +11,7 @@
 #include "shop/buying/ShopResultWindows.h"
 #include "shop/inventory/InventoryWindow.h"
 #include "shop/store/ShopWindow.h"
+#include "support/PlayTest.h"
 #include "support/WindowTest.h"
 
 namespace Ovlo {
@@ -275,6 +279,42 @@ TEST_F(ShopTest, TheCountdownTurnsToSecondsInItsLastMinute) {
         StoredOrNew<ShopInfos>()->shop_get_shop_info = ShopOpenInfo{101, 1, date};
         Step();
         EXPECT_EQ(SecretShopCountdown("{0}{1}").value_or("shut"), expected);
+    }
+}
+
+/// The whole game, to hear what a shop screen leaves playing.
+class ShopMusic : public PlayTest {
+protected:
+    /// The clips of the music that plays.
+    static std::vector<std::string> Music() {
+        std::vector<std::string> names;
+        for (const Ref<AudioSource>& source : World::Get().FindAll<AudioSource>()) {
+            if (source->group == "Music" && source->clip && source->IsPlaying()) {
+                names.push_back(source->clip->name);
+            }
+        }
+        return names;
+    }
+};
+
+TEST_F(ShopMusic, AShopScreenThatMakesWayForAnotherLeavesItsMusicOn) {
+    EnterField("player settled\narrange hold coin 0");
+    const std::pair<const char*, const char*> steps[] = {
+        {"tap FooterWindow/shopButton\nwait ShopWindow/shopRecipe", "sound/bgm/shop"},
+        {"ad watched\ntap buttonDarkBird\ntap \"見る\"\nsent ad/shop/update\n"
+         "tap buttonSecretShop\ngone ShopWindow",
+         "bgm_secret_shop.ogg"},
+        // Too little money in the secret shop leads to the shop's recipes.
+        {"tap \"そざい\"\ntap \"パン\"\ntap \"かう\"\ntap BtnYes\n"
+         "wait ShopPurchaseWindowRecipe\ngone SecretShopWindow",
+         "sound/bgm/shop"},
+        {"tap ShopPurchaseWindowRecipe/\"もどる\"\ntap ShopWindow/\"もどる\"\n"
+         "sent home/reload\nwait FooterWindow/shopButton",
+         "bgm_map.ogg"},
+    };
+    for (const auto& [script, music] : steps) {
+        Play(std::string(script) + "\nrun 1");
+        EXPECT_THAT(Music(), testing::ElementsAre(testing::EndsWith(music))) << script;
     }
 }
 
