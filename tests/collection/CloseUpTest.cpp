@@ -3,6 +3,8 @@
 #include "collection/login/LoginBonusWindows.h"
 #include "content/AssetBundlePathHandler.h"
 #include "content/ContentTest.h"
+#include "engine/animation/Clip.h"
+#include "engine/bundles/Zip.h"
 #include "engine/text/Strings.h"
 #include "model/master/MasterData.h"
 #include "support/WindowTest.h"
@@ -135,6 +137,81 @@ TEST_F(CloseUpWithContent, ACharacterWhoseContentIsNotOpenIsFetchedForTheNextClo
     EXPECT_FALSE(ShowsCharacter(1001));
     EXPECT_TRUE(AssetBundleLoader().IsBundleLoaded(bundle));
     EXPECT_TRUE(ShowsCharacter(1001));
+}
+
+/// A login bonus presented by a character whose content says odd things of its login animation.
+class LoginBonusWithOddCast : public ContentTest {
+protected:
+    static constexpr int CHARA = 1001;
+    static constexpr int LOGIN_ACTION = 601;
+
+    /// Serves the game's content with one field of the character's login state replaced, and
+    /// opens the bonus once that character is at hand.
+    Ref<LoginBonusWindow> OpenWithLoginState(const std::string& field, const Value& value) {
+        Launch();
+        files.clear();
+        manifest = {};
+        PublishShipped();
+        const std::string bundle =
+            ToLower(Format(AssetBundlePathHandler::CHARA_PREFAB_BUNDLE_NAME, CHARA));
+        Publish(bundle, WithLoginState(files[bundle], field, value));
+        Download("1.0.1");
+        Load({bundle});
+        Store(std::make_shared<CharacterActionMasterDataList>(
+            std::vector{CharacterActionList({CHARA, LOGIN_ACTION, 6, 0, 0, ""})}));
+        World::Get().LoadScene("CommonTools");
+        windows = Build("use: ui/parts/UIRoot")->GetComponent<BaseUIManager>();
+        windows->Init();
+        LoginBonusInfo info;
+        info.chara_id = CHARA;
+        return windows->Open<LoginBonusWindow>(std::make_shared<LoginBonusWindowPara>(info));
+    }
+
+    static std::string WithLoginState(const std::string& bytes, const std::string& field,
+                                      const Value& value) {
+        const auto zip = Zip::FromBytes(bytes);
+        std::map<std::string, std::string> entries{
+            {PackageIndex::ENTRY, zip->Read(PackageIndex::ENTRY).value()}};
+        const auto index = FromValue<PackageIndex>(*Value::FromCbor(entries[PackageIndex::ENTRY]));
+        for (const PackageIndex::Picture& picture : index.pictures) {
+            entries[picture.page] = zip->Read(picture.page).value();
+        }
+        const std::string state = Format(CharacterActionMasterData::ANI_NAME, CHARA, LOGIN_ACTION);
+        for (const PackageIndex::Asset& asset : index.assets) {
+            Value document = Value::FromCbor(zip->Read(asset.entry).value()).value();
+            if (Value* login = document.Find("Animator")->Find("states")->Find(state)) {
+                login->Set(field, value);
+            }
+            entries[asset.entry] = document.ToCbor();
+        }
+        return Zip::Create(entries);
+    }
+
+    bool InvitesATap() {
+        return windows->Owner().FindDescendant("m_ImgTouch")->ActiveInHierarchy();
+    }
+
+    Ref<BaseUIManager> windows;
+};
+
+TEST_F(LoginBonusWithOddCast, NothingItsAnimationSaysKeepsTheBonusFromItsTap) {
+    const std::string state = Format(CharacterActionMasterData::ANI_NAME, CHARA, LOGIN_ACTION);
+    const std::pair<std::string, Value> odd[] = {
+        {"length", std::numeric_limits<double>::quiet_NaN()},
+        {"length", std::numeric_limits<double>::infinity()},
+        {"length", 1e9},
+        {"next", state},
+    };
+    for (const auto& [field, value] : odd) {
+        SCOPED_TRACE(field + " " + value.ToText());
+        const Ref<LoginBonusWindow> window = OpenWithLoginState(field, value);
+        RunFor(3);
+        ASSERT_GT(windows->Owner().FindDescendant("m_CharaParent")->ChildCount(), 0);
+        RunFor(Clip::LONGEST);
+        TakeFaults();
+        ASSERT_TRUE(window);
+        EXPECT_TRUE(InvitesATap());
+    }
 }
 
 }  // namespace Ovlo

@@ -163,6 +163,10 @@ TEST_F(DownloadTest, BadContentFailsAndNeverEntersTheCache) {
         {"a name that climbs", [&] { Publish("x/../../../a", sound); }},
         {"a name from the root", [&] { Publish("/tmp/a", sound); }},
         {"a hash that climbs", [&] { Publish("a", sound), manifest.bundles[0].hash = "../../a"; }},
+        // A disk that ignores case would give these one folder in the cache.
+        {"two names equal but for case",
+         [&] { Publish("icon/b", sound), Publish("Icon/B", sound); }},
+        {"a name in capitals", [&] { Publish("Icon/B", sound); }},
     };
     for (const auto& [what, spoil] : faults) {
         SCOPED_TRACE(what);

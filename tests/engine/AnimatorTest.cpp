@@ -1,6 +1,13 @@
 #include "engine/animation/Animator.h"
 
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/animation/Clip.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/bundles/Resources.h"
 #include "engine/scene/ComponentType.h"
 #include "support/EngineTest.h"
 
@@ -72,6 +79,51 @@ TEST_F(Animation, CrossFadesBlendLayersOverrideAndHidingResets) {
     Step();
     EXPECT_EQ(animator->CurrentState().name, "Idle");
     EXPECT_EQ(arm->scale, Vec2(3));
+}
+
+using OddTimes = EngineTest;
+
+// Whatever a downloaded template says of a state's times, what waits on the state's end, or on its
+// last event, sees it in time, and a number that measures nothing is refused and named.
+TEST_F(OddTimes, NoStateOutlastsTheLongestNorLosesItsLastEvent) {
+    const double NOTHING = std::numeric_limits<double>::quiet_NaN();
+    const double ENDLESS = std::numeric_limits<double>::infinity();
+    struct Odd {
+        Value length;
+        std::string cue;
+        Value key;
+        const char* fault;
+    };
+    const Odd odd[] = {
+        {NOTHING, "1", 0, "null is not a number"},
+        {ENDLESS, "1", 0, "null is not a number"},
+        {1e9, "1e9", 0, "seconds at most"},
+        {1, "-5", 0, nullptr},
+        {1, "1e39", 0, "is not a time"},
+        {1, "1", NOTHING, "is not a key's value"},
+        {1, "1", -ENDLESS, "is not a key's value"},
+    };
+    for (const Odd& each : odd) {
+        SCOPED_TRACE(each.length.ToJson() + " " + each.cue + " " + each.key.ToJson());
+        const Value state = Value::Map{{"length", each.length},
+                                       {"tracks", Value::Map{{"x", Value::Map{{"0", each.key}}}}},
+                                       {"events", Value::Map{{each.cue, "Note(end)"}}}};
+        const Value figure = Value::Map{
+            {"components", Value::Array{"Cues"}},
+            {"Animator", Value::Map{{"default", "End"}, {"states", Value::Map{{"End", state}}}}}};
+        const Ref<GameObject> object =
+            Template(Resources::Archive(), std::make_shared<Value>(figure), "test.yaml")
+                .Instantiate({});
+        if (each.fault) {
+            EXPECT_THAT(TakeFaults(),
+                        testing::ElementsAre(testing::AllOf(testing::HasSubstr("test.yaml"),
+                                                            testing::HasSubstr(each.fault))));
+        }
+        RunFor(Clip::LONGEST + 1);
+        EXPECT_EQ(object->GetComponent<Cues>()->heard, "end");
+        EXPECT_GE(object->GetComponent<Animator>()->CurrentState().normalizedTime, 1);
+        EXPECT_TRUE(std::isfinite(object->anchoredPosition.x));
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "content/IconLoadUtility.h"
+#include "engine/animation/Clip.h"
 #include "field/FieldUIManager.h"
 #include "field/effects/EffectComponents.h"
 #include "field/effects/EffectFactory.h"
@@ -55,6 +56,21 @@ TEST_F(Effects, CookingShowsEachMaterialAndEndsOnce) {
 }
 
 using EffectComponents = EngineTest;
+
+TEST_F(EffectComponents, AnEffectWhoseStateNeverEndsEndsAllTheSame) {
+    const auto effect = Build(R"(
+Effect_ExtensionField: {}
+children:
+  - {name: m_Animator, Animator: {default: Gust, states: {Gust: {length: 1.01, next: Gust}}}}
+)")
+                            ->GetComponent<Effect_ExtensionField>();
+    int ends = 0;
+    const ExtensionEffectPara para([&] { ++ends; });
+    effect->Init(&para);
+    effect->OnAniStart();
+    RunFor(Clip::LONGEST + 1);
+    EXPECT_EQ(ends, 1);
+}
 
 TEST_F(EffectComponents, AFlipBookShowsItsDefaultInPlaceOfTheFirstPicture) {
     const auto book = Build(R"(

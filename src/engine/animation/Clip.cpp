@@ -29,10 +29,20 @@ struct ClipData {
 
 float ReadTime(const std::string& text, TemplateReader& reader) {
     const std::optional<double> time = ParseReal(text);
-    if (!time) {
+    if (!time || !std::isfinite(float(*time))) {
         reader.Mismatch(text, "a time");
+        return 0;
     }
-    return float(time.value_or(0));
+    return float(*time);
+}
+
+/// Whatever waits on the end of a state, or on its last event, sees it within the longest.
+float ReadLength(const Value& written, float length, TemplateReader& reader) {
+    if (length > Clip::LONGEST) {
+        reader.Mismatch(written["length"],
+                        Format("a length of {0} seconds at most", Clip::LONGEST));
+    }
+    return std::clamp(length, SHORTEST_CLIP, Clip::LONGEST);
 }
 
 /// Gives each key a slope that eases into turning points and never overshoots.
@@ -62,8 +72,9 @@ std::vector<Clip::Key> ReadKeys(const Value& data, Property property, Channel& c
         float value = entry.AsFloat();
         if (property == Property::Sprite) {
             value = channel.IndexOf(reader.FindSprite(entry));
-        } else if (!entry.IsNumber() && !entry.IsBool()) {
+        } else if (!entry.IsBool() && !(entry.IsNumber() && std::isfinite(value))) {
             reader.Mismatch(entry, "a key's value");
+            value = 0;
         }
         keys.push_back({ReadTime(time, reader), value});
     }
@@ -193,13 +204,14 @@ Clip Clip::Read(std::string name, const Value& written, std::vector<Channel>& ch
                 TemplateReader& reader) {
     ClipData data;
     ReadValue(written, data, reader);
-    Clip clip{std::move(name), std::max(data.length, SHORTEST_CLIP), data.loop, data.next, {}, {}};
+    Clip clip{
+        std::move(name), ReadLength(written, data.length, reader), data.loop, data.next, {}, {}};
     for (const auto& [path, keys] : data.tracks.Entries()) {
         ReadTrack(clip, path, keys, data.linear, channels, reader);
     }
     for (const auto& [time, calls] : data.events.Entries()) {
         for (const Binding& call : reader.Bind(calls)) {
-            clip.events.push_back({std::min(ReadTime(time, reader), clip.length), call});
+            clip.events.push_back({std::clamp(ReadTime(time, reader), 0.f, clip.length), call});
         }
     }
     std::ranges::stable_sort(clip.events, {}, &Cue::time);

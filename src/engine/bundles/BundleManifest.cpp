@@ -36,9 +36,11 @@ std::shared_ptr<const BundleManifest> BundleManifest::From(Package& package) {
     }
     auto manifest = std::make_shared<BundleManifest>(FromValue<BundleManifest>(*data));
     std::set<std::string_view> names;
+    // Each name is a folder of the cache, and a disk that ignores case would give "Icon/Dish" and
+    // "icon/dish" one folder; the game asks for names in lower case anyway.
     const auto isSound = [&](const BundleInfo& bundle) {
-        return IsSafeRelativePath(bundle.name) && IsHash(bundle.hash) &&
-               names.insert(bundle.name).second;
+        return IsSafeRelativePath(bundle.name) && ToLower(bundle.name) == bundle.name &&
+               IsHash(bundle.hash) && names.insert(bundle.name).second;
     };
     return std::ranges::all_of(manifest->bundles, isSound) ? manifest : nullptr;
 }

@@ -28,7 +28,8 @@ bool IsSafeRelativePath(std::string_view path);
 struct BundleManifest {
     static constexpr const char* ASSET_NAME = "AssetBundleManifest";
 
-    /// Null unless the package holds a manifest whose every name and hash is sound.
+    /// Null unless the package holds a manifest whose every name and hash is sound, and whose names
+    /// are in lower case.
     static std::shared_ptr<const BundleManifest> From(Package& package);
 
     /// Null for a bundle that is not listed.

@@ -1,6 +1,7 @@
 #include "engine/data/Record.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/text/Strings.h"
 
@@ -8,10 +9,16 @@ namespace Ovlo {
 
 namespace {
 
+/// NaN and the infinities measure nothing, and a document that holds one is damaged. A real that
+/// only a double can hold counts as infinite for a float.
+bool IsFiniteFloat(const Value& data) {
+    return data.IsNumber() && std::isfinite(data.AsFloat());
+}
+
 bool IsListOfNumbers(const Value& data, std::size_t least, std::size_t most) {
     const Value::Array& items = data.Items();
     return items.size() >= least && items.size() <= most &&
-           std::ranges::all_of(items, &Value::IsNumber);
+           std::ranges::all_of(items, &IsFiniteFloat);
 }
 
 }  // namespace
@@ -32,16 +39,17 @@ void ReadValue(const Value& data, bool& field, ValueReader& reader) {
 }
 
 void ReadValue(const Value& data, double& field, ValueReader& reader) {
-    if (!data.IsNumber()) {
+    if (!data.IsNumber() || !std::isfinite(data.AsReal())) {
         return reader.Mismatch(data, "a number");
     }
     field = data.AsReal();
 }
 
 void ReadValue(const Value& data, float& field, ValueReader& reader) {
-    double wide = field;
-    ReadValue(data, wide, reader);
-    field = float(wide);
+    if (!IsFiniteFloat(data)) {
+        return reader.Mismatch(data, "a number");
+    }
+    field = data.AsFloat();
 }
 
 void ReadValue(const Value& data, std::string& field, ValueReader& reader) {
@@ -52,11 +60,13 @@ void ReadValue(const Value& data, std::string& field, ValueReader& reader) {
 }
 
 void ReadValue(const Value& data, Vec3& field, ValueReader& reader) {
-    if (data.IsNumber()) {
+    if (IsFiniteFloat(data)) {
         field = Vec3(data.AsFloat());
     } else if (IsListOfNumbers(data, 2, 3)) {
         field = {data.At(0).AsFloat(), data.At(1).AsFloat(), data.At(2).AsFloat()};
-    } else if (data.IsMap()) {
+    } else if (data.IsMap() && std::ranges::all_of(data.Entries(), [](const auto& entry) {
+                   return IsFiniteFloat(entry.second);
+               })) {
         field = {data["x"].AsFloat(), data["y"].AsFloat(), data["z"].AsFloat()};
     } else {
         reader.Mismatch(data, "[x, y]");
@@ -78,7 +88,7 @@ void ReadValue(const Value& data, Color& field, ValueReader& reader) {
 }
 
 void ReadValue(const Value& data, Insets& field, ValueReader& reader) {
-    if (!data.IsNumber() && !IsListOfNumbers(data, 4, 4)) {
+    if (!IsFiniteFloat(data) && !IsListOfNumbers(data, 4, 4)) {
         return reader.Mismatch(data, "[left, top, right, bottom]");
     }
     const auto side = [&](int i) { return (data.IsNumber() ? data : data.At(i)).AsFloat(); };

@@ -33,9 +33,20 @@ void ReadValue(const Value& data, Vec3& field, ValueReader& reader);
 void ReadValue(const Value& data, Color& field, ValueReader& reader);
 void ReadValue(const Value& data, Insets& field, ValueReader& reader);
 
+/// Whether the data is a number that a T holds. A real one that is not finite, or is out of range,
+/// is refused here, since it would otherwise pass for 0.
+template <std::signed_integral T>
+bool IsWhole(const Value& data) {
+    if (data.GetType() == Value::Type::Real) {
+        constexpr double LEAST = double(std::numeric_limits<T>::min());
+        return data.AsReal() >= LEAST && data.AsReal() < -LEAST;
+    }
+    return data.IsNumber() && std::in_range<T>(data.AsInteger());
+}
+
 template <std::signed_integral T>
 void ReadValue(const Value& data, T& field, ValueReader& reader) {
-    if (!data.IsNumber() || !std::in_range<T>(data.AsInteger())) {
+    if (!IsWhole<T>(data)) {
         return reader.Mismatch(data, "a whole number");
     }
     field = T(data.AsInteger());
@@ -51,7 +62,7 @@ void ReadValue(const Value& data, E& field, ValueReader& reader) {
             return;
         }
     }
-    if (!data.IsNumber() || !std::in_range<int>(data.AsInteger())) {
+    if (!IsWhole<int>(data)) {
         return reader.Mismatch(data, "an enumerator");
     }
     field = E(data.AsInteger());

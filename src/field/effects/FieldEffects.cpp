@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/animation/Clip.h"
+#include "engine/core/Time.h"
 #include "engine/scene/ComponentType.h"
 #include "field/effects/EffectFactory.h"
 #include "sound/SoundManager.h"
@@ -33,7 +35,11 @@ void AnimatedUIEffect::OnAniStart() {
 
 Routine AnimatedUIEffect::WaitForAnimation() {
     co_await NextFrame();
-    co_await WaitUntil([this] { return m_Animator->CurrentState().normalizedTime >= 1; });
+    // A state that hands on to itself, or an animator switched off, would never reach its end.
+    const double giveUp = Time::GameTime() + Clip::LONGEST;
+    co_await WaitUntil([this, giveUp] {
+        return m_Animator->CurrentState().normalizedTime >= 1 || Time::GameTime() >= giveUp;
+    });
     OnAniEnd();
 }
 

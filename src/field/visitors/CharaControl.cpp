@@ -2,7 +2,9 @@
 
 #include "content/AssetBundleLoader.h"
 #include "content/AssetBundlePathHandler.h"
+#include "engine/animation/Clip.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
 #include "engine/input/Collider2D.h"
 #include "engine/scene/ComponentType.h"
 #include "field/effects/EffectFactory.h"
@@ -277,8 +279,10 @@ Routine CharaControl::WaitForAniEnd(NoParameterDel callback) {
         co_return;
     }
     const std::string playing(m_Animator->CurrentState().name);
+    // A state that hands on to itself, or an animator switched off, would never reach its end.
+    const double giveUp = Time::GameTime() + Clip::LONGEST;
     co_await WaitUntil([&] {
-        if (!m_Animator) {
+        if (!m_Animator || Time::GameTime() >= giveUp) {
             return true;
         }
         const Animator::StateInfo now = m_Animator->CurrentState();
