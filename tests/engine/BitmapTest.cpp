@@ -78,6 +78,30 @@ TEST(Bitmap, APageShrinksToTheSmallestSizeThatKeepsWhatIsShown) {
         EXPECT_TRUE(same(fitted, shrink))
             << size.width << "x" << size.height << ": " << fitted.to << "/" << fitted.from;
     }
+    // Within a budget: the largest that fits, no larger than wanted; nothing below a quarter.
+    struct Budgeted {
+        Shrink wanted;
+        Bitmap::Size size;
+        std::size_t bytes;
+        std::optional<Shrink> shrink;
+    };
+    const Budgeted budgeted[] = {
+        {{1, 1}, {120, 120}, 57600, Shrink{1, 1}},
+        {{1, 2}, {120, 120}, 57600, Shrink{1, 2}},
+        {{1, 1}, {120, 120}, 57599, Shrink{2, 3}},
+        {{1, 1}, {120, 120}, 3600, Shrink{1, 4}},
+        {{1, 1}, {120, 120}, 3599, std::nullopt},
+        {{1, 1}, {8192, 8192}, 1 << 26, Shrink{1, 2}},
+        {{1, 1}, {8191, 8192}, 1 << 26, std::nullopt},
+    };
+    for (const auto& [wanted, size, bytes, shrink] : budgeted) {
+        const std::optional<Shrink> within = wanted.Within(size, bytes);
+        EXPECT_EQ(within.has_value(), shrink.has_value()) << size.width << " in " << bytes;
+        if (within && shrink) {
+            EXPECT_TRUE(same(*within, *shrink))
+                << size.width << " in " << bytes << ": " << within->to << "/" << within->from;
+        }
+    }
 }
 
 }  // namespace

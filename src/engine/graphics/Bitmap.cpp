@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 
 // PNG goes through libpng itself: SDL_image would copy every picture once more, and load half a
 // dozen other codecs at each start.
@@ -32,6 +33,15 @@ Bitmap::Shrink Bitmap::Shrink::FittedTo(Size size) const {
         }
     }
     return {};
+}
+
+std::optional<Bitmap::Shrink> Bitmap::Shrink::Within(Size size, std::size_t bytes) const {
+    for (const Shrink shrink : std::views::reverse(SHRINKS)) {
+        if (!IsSmallerThan(shrink) && shrink.Fits(size) && shrink.BytesOf(size) <= bytes) {
+            return shrink;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<Bitmap> Bitmap::FromPng(std::string_view png) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -43,6 +44,13 @@ struct Bitmap {
         bool Fits(Size size) const { return size.width % from == 0 && size.height % from == 0; }
         /// The smallest that is no smaller than this one and fits.
         Shrink FittedTo(Size size) const;
+        /// The largest that is no larger than this one, fits, and keeps a page of `size` within
+        /// `bytes`; nothing where even the smallest would take more.
+        std::optional<Shrink> Within(Size size, std::size_t bytes) const;
+        std::size_t BytesOf(Size size) const {
+            return std::size_t(size.width / from * to) * std::size_t(size.height / from * to) *
+                   sizeof(Pixel);
+        }
         bool IsSmallerThan(Shrink other) const { return to * other.from < other.to * from; }
         bool IsNone() const { return to == from; }
     };

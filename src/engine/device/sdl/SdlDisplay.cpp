@@ -87,14 +87,19 @@ std::optional<InputEvent> Translate(const SDL_Event& event, float height) {
     }
 }
 
+Bitmap::Shrink Larger(Bitmap::Shrink a, Bitmap::Shrink b) {
+    return a.IsSmallerThan(b) ? b : a;
+}
+
 SDL_Rect FromTopLeft(const Rect& rect, float height) {
     return {int(rect.min.x), int(height - rect.max.y), int(rect.Size().x), int(rect.Size().y)};
 }
 
 }  // namespace
 
-SdlDisplay::SdlDisplay(const std::string& title, Vec2 wantedSize, bool fitsDesktop)
-    : size(wantedSize) {
+SdlDisplay::SdlDisplay(const std::string& title, Vec2 wantedSize, bool fitsDesktop,
+                       std::size_t pageBudget)
+    : size(wantedSize), pageBudget(pageBudget) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -164,9 +169,13 @@ void SdlDisplay::Present(const DrawList& list) {
     SDL_RenderClear(renderer.get());
     for (const DrawList::Batch& batch : list.Batches()) {
         const SDL_Rect clip = FromTopLeft(batch.clip, size.y);
+        SDL_Texture* const texture = Uploaded(batch);
+        if (batch.texture && !texture) {
+            continue;
+        }
         SDL_RenderSetClipRect(renderer.get(), &clip);
         constexpr int STRIDE = sizeof(DrawList::Vertex);
-        SDL_RenderGeometryRaw(renderer.get(), Uploaded(batch), &flipped[0].position.x, STRIDE,
+        SDL_RenderGeometryRaw(renderer.get(), texture, &flipped[0].position.x, STRIDE,
                               reinterpret_cast<const SDL_Color*>(&flipped[0].color), STRIDE,
                               &flipped[0].uv.x, STRIDE, int(flipped.size()),
                               &list.Indices()[batch.firstIndex], batch.indexCount, sizeof(int));
@@ -190,20 +199,58 @@ SDL_Texture* SdlDisplay::Uploaded(const DrawList::Batch& batch) {
     if (!texture->IsPackaged()) {
         Paint(upload, *texture);
     } else if (const Bitmap::Shrink wanted = ShrinkFor(batch);
-               !upload.texture || upload.shrink.IsSmallerThan(wanted)) {
-        upload = {};
-        if (!texture->HoldsPixels() && FillInBands(upload, texture->Png(), wanted)) {
-            return upload.texture.get();
-        }
-        Bitmap bitmap = texture->TakePixels();
-        upload.shrink = wanted.FittedTo({bitmap.width, bitmap.height});
-        if (!upload.shrink.IsNone()) {
-            bitmap = bitmap.Shrunk(upload.shrink);
-        }
-        Create(upload, {bitmap.width, bitmap.height});
-        Fill(upload, bitmap, 0, 0);
+               !upload.enough || upload.enough->IsSmallerThan(wanted)) {
+        Read(upload, *texture, wanted);
     }
     return upload.texture.get();
+}
+
+std::size_t SdlDisplay::PageBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [texture, upload] : uploads) {
+        bytes += upload.bytes;
+    }
+    return bytes;
+}
+
+// Past the budget a page is kept smaller, down to a quarter, or not drawn at all: a host's pages
+// cannot take the game's memory, however many of them it shows.
+void SdlDisplay::Read(Upload& upload, Texture& texture, Bitmap::Shrink wanted) {
+    upload = {};
+    upload.enough = wanted;
+    const std::size_t left = pageBudget - std::min(pageBudget, PageBytes());
+    if (!texture.HoldsPixels()) {
+        const std::string png = texture.Png();
+        if (const std::optional<Bitmap::Size> size = Bitmap::PngSize(png)) {
+            const std::optional<Bitmap::Shrink> shrink = wanted.FittedTo(*size).Within(*size, left);
+            if (!shrink) {
+                return;
+            }
+            if (FillInBands(upload, png, *shrink)) {
+                upload.bytes = shrink->BytesOf(*size);
+                upload.enough = Larger(wanted, *shrink);
+                return;
+            }
+            // What cannot be read in bands is decoded whole on its way.
+            if (Bitmap::Shrink().BytesOf(*size) > left) {
+                return;
+            }
+        }
+    }
+    Bitmap bitmap = texture.TakePixels();
+    const Bitmap::Size size{bitmap.width, bitmap.height};
+    const std::optional<Bitmap::Shrink> shrink = wanted.FittedTo(size).Within(size, left);
+    if (!shrink) {
+        return;
+    }
+    upload.shrink = *shrink;
+    if (!shrink->IsNone()) {
+        bitmap = bitmap.Shrunk(*shrink);
+    }
+    Create(upload, {bitmap.width, bitmap.height});
+    Fill(upload, bitmap, 0, 0);
+    upload.bytes = shrink->BytesOf(size);
+    upload.enough = Larger(wanted, *shrink);
 }
 
 void SdlDisplay::Create(Upload& upload, Bitmap::Size size) {

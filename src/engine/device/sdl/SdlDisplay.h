@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,10 +21,18 @@ namespace Ovlo {
 /// and resume.
 class SdlDisplay final : public Display {
 public:
+    /// What the pages that it keeps of packaged pictures may take between them: far more than the
+    /// game's own take on any screen, so that only a host's oversized pages ever meet it.
+    static constexpr std::size_t PAGE_BUDGET = std::size_t(256) << 20;
+
     /// With `fitsDesktop` the window shrinks, keeping its shape, until the desktop has room for it.
     /// Throws when there is no display.
-    SdlDisplay(const std::string& title, Vec2 wantedSize, bool fitsDesktop);
+    SdlDisplay(const std::string& title, Vec2 wantedSize, bool fitsDesktop,
+               std::size_t pageBudget = PAGE_BUDGET);
     ~SdlDisplay() override;
+
+    /// Bytes that the pages of packaged pictures take now.
+    std::size_t PageBytes() const;
 
     Vec2 Size() const override { return size; }
     void Poll(Input& input) override;
@@ -35,6 +45,10 @@ private:
     struct Upload {
         std::shared_ptr<SDL_Texture> texture;
         Bitmap::Shrink shrink;
+        /// The largest shrink that it does for; nothing until it is read. A page that the budget
+        /// kept smaller, or left out, is read again only when something shows it larger.
+        std::optional<Bitmap::Shrink> enough;
+        std::size_t bytes = 0;
     };
 
     /// Shuts SDL down; as the first member it goes after the window and all that was drawn in it.
@@ -53,6 +67,7 @@ private:
     SDL_Texture* Uploaded(const DrawList::Batch& batch);
     /// The smallest that the batch's picture may be, for its page to look sharp.
     Bitmap::Shrink ShrinkFor(const DrawList::Batch& batch) const;
+    void Read(Upload& upload, Texture& texture, Bitmap::Shrink wanted);
     void Create(Upload& upload, Bitmap::Size size);
     /// False, with nothing uploaded, if the picture cannot be read that way.
     bool FillInBands(Upload& upload, std::string_view png, Bitmap::Shrink wanted);
@@ -61,6 +76,7 @@ private:
 
     Video video;
     Vec2 size;
+    std::size_t pageBudget;
     std::unique_ptr<SDL_Window, Destroy> window;
     std::unique_ptr<SDL_Renderer, Destroy> renderer;
     std::map<std::weak_ptr<Texture>, Upload, std::owner_less<>> uploads;
