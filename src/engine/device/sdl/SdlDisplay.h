@@ -21,9 +21,10 @@ namespace Ovlo {
 /// and resume.
 class SdlDisplay final : public Display {
 public:
-    /// What the pages that it keeps of packaged pictures may take between them: far more than the
-    /// game's own take on any screen, so that only a host's oversized pages ever meet it.
-    static constexpr std::size_t PAGE_BUDGET = std::size_t(256) << 20;
+    /// What the pages that it keeps of packaged pictures may take between them: over twice what the
+    /// game's own take on any screen (41 MB on the field at 1080 x 2400), so that only a host's
+    /// oversized pages ever meet it, and they cost the game no more than about 100 MiB.
+    static constexpr std::size_t PAGE_BUDGET = std::size_t(96) << 20;
 
     /// With `fitsDesktop` the window shrinks, keeping its shape, until the desktop has room for it.
     /// Throws when there is no display.
