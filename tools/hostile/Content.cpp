@@ -106,12 +106,13 @@ public:
     void Put(const std::string& name, const std::string& bytes) {
         Require(Files::Write(folder / name, bytes, Files::Sync::No), "cannot write " + name);
         Value::Array& list = manifest.Entries().front().second.Items();
-        const auto listed = std::ranges::find_if(
+        auto listed = std::ranges::find_if(
             list, [&](const Value& bundle) { return bundle["name"].AsString() == name; });
         if (listed == list.end()) {
             list.push_back(Value::Map{{"name", name}, {"dependencies", Value::Array{}}});
+            listed = list.end() - 1;
         }
-        Value& entry = listed == list.end() ? list.back() : *listed;
+        Value& entry = *listed;
         entry.Set("hash", Sha256Hex(bytes));
         WriteManifest();
     }
