@@ -1,0 +1,47 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "hostile/Content.h"
+#include "hostile/Host.h"
+
+using namespace Ovlo::Hostile;
+
+int main(int count, char** arguments) {
+    CLI::App commandLine("A content host that breaks the game's rules, one way at a time.",
+                         "ovlo-hostile");
+    commandLine.require_subcommand(1);
+
+    std::string serverDeployment, ownDeployment;
+    Spoil spoil;
+    CLI::App* host = commandLine.add_subcommand(
+        "host", "Stand in front of a server, and spoil the answers whose path contains PATH");
+    host->add_option("--server", serverDeployment, "The deployment file of the server")->required();
+    host->add_option("--deployment", ownDeployment, "Where to write this host's own")->required();
+    host->add_option("KIND", spoil.kind, "sound, stall, redirect or oversize")->required();
+    host->add_option("PATH", spoil.path, "Part of the paths to spoil");
+
+    std::string from, to, kind, argument;
+    CLI::App* content = commandLine.add_subcommand(
+        "content", "Write a copy of a server's content folder, damaged in one way");
+    content->add_option("FROM", from)->required();
+    content->add_option("TO", to)->required();
+    content
+        ->add_option("KIND", kind,
+                     "sound, manifest-index, bundle-index, table, pages, cast, twin or "
+                     "long-page")
+        ->required();
+    content->add_option("ARGUMENT", argument, "The bundle, or the absurd number");
+
+    CLI11_PARSE(commandLine, count, arguments);
+    try {
+        if (*host) {
+            Host(serverDeployment, ownDeployment, spoil);
+        } else {
+            WriteContent(from, to, kind, argument);
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "ovlo-hostile: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
