@@ -176,6 +176,43 @@ TEST_F(DownloadTest, BadContentFailsAndNeverEntersTheCache) {
     }
 }
 
+// The player agreed to the size that was shown, so a bundle may not grow past it.
+TEST_F(DownloadTest, ABundleLongerThanItsSizeRequestSaidFailsAndNeverEntersTheCache) {
+    const struct {
+        const char* said;
+        std::function<std::string(std::size_t)> length;
+        bool isAccepted;
+    } heads[] = {
+        {"nothing", [](std::size_t) { return "0"; }, false},
+        {"a byte too few", [](std::size_t size) { return std::to_string(size - 1); }, false},
+        {"the size", [](std::size_t size) { return std::to_string(size); }, true},
+        {"no length", [](std::size_t) { return ""; }, true}};
+    for (const auto& head : heads) {
+        SCOPED_TRACE(head.said);
+        Launch();
+        manager->CacheClear();
+        intercept = [&](const std::string& name, HttpTransfer& transfer) {
+            if (transfer.request.method != HEAD) {
+                return false;
+            }
+            const std::string length = head.length(files[name].size());
+            std::vector<HttpHeader> headers;
+            if (!length.empty()) {
+                headers.push_back({"Content-Length", length});
+            }
+            transfer.Answer(200, "", headers);
+            return true;
+        };
+        Download("1.0.1");
+        if (head.isAccepted) {
+            EXPECT_EQ(manager->NowState(), State::Success);
+        } else {
+            ExpectFailure();
+            EXPECT_THAT(Files::List(CacheFolder()), IsEmpty());
+        }
+    }
+}
+
 TEST_F(DownloadTest, AVersionThatClimbsIsNeverAskedFor) {
     Download("../../1.0");
     ExpectFailure();
