@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "content/ContentTest.h"
 #include "engine/core/Files.h"
 
@@ -210,6 +212,59 @@ TEST_F(DownloadTest, ABundleLongerThanItsSizeRequestSaidFailsAndNeverEntersTheCa
             ExpectFailure();
             EXPECT_THAT(Files::List(CacheFolder()), IsEmpty());
         }
+    }
+}
+
+// Over the real network a host that holds the socket, or sends the manifest off to plain http,
+// ends each transfer the way its failure goes: a load leaves its bundle closed and the game goes
+// on, and a download or the manifest ends in the dialog.
+TEST_F(DownloadTest, AHostThatHoldsTheSocketFailsOnlyWhatItHolds) {
+    using Clock = std::chrono::steady_clock;
+    using namespace std::chrono_literals;
+    LaunchOverTheWire();
+    Download("1.0.1");
+    ASSERT_EQ(manager->NowState(), State::Success);
+    Files::Write(CacheFolder("a.bundle/") + manifest.Find("a")->hash, "rot");
+    intercept = [](const std::string& name, HttpTransfer&) { return name == "a"; };
+    // The host would hold the socket for 8 seconds; the game lets go after one.
+    const auto isPrompt = [start = Clock::now()] { return Clock::now() - start < 4s; };
+    const auto loader = Load({"a", "c"});
+    EXPECT_TRUE(isPrompt());
+    EXPECT_FALSE(loader && loader->IsBusy());
+    EXPECT_FALSE(manager->IsBundleLoaded("a"));
+    EXPECT_TRUE(manager->IsBundleLoaded("c"));
+    EXPECT_EQ(manager->NowState(), State::Success);
+    EXPECT_FALSE(Load({"d"})->IsBusy()) << "the next loader is served";
+
+    const std::pair<const char*, std::function<bool(const std::string&, HttpTransfer&)>> hosts[] = {
+        {"holds a download",
+         [](const std::string& name, HttpTransfer& transfer) {
+             return name == "a" && transfer.request.method == HttpRequest::Method::Get;
+         }},
+        {"holds the manifest",
+         [](const std::string& name, HttpTransfer&) { return name == "Android"; }},
+        {"sends the manifest off to plain http",
+         [](const std::string& name, HttpTransfer& transfer) {
+             if (name == "Android") {
+                 transfer.Answer(302, "",
+                                 {{"Location", "http://192.0.2.2/asset/1.0.1/Android/Android"}});
+             }
+             return name == "Android";
+         }}};
+    for (const auto& [what, hold] : hosts) {
+        SCOPED_TRACE(what);
+        LaunchOverTheWire();
+        manager->CacheClear();
+        timesReady = 0;
+        intercept = hold;
+        const auto isPrompt = [start = Clock::now()] { return Clock::now() - start < 4s; };
+        Prepare("1.0.1");
+        if (confirm) {
+            confirm();
+            StepWhile([&] { return manager->NowState() == State::Downloading; });
+        }
+        EXPECT_TRUE(isPrompt());
+        ExpectFailure();
     }
 }
 
