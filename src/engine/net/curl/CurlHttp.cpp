@@ -77,10 +77,10 @@ public:
         if (!next) {
             return false;
         }
-        // Each step is judged anew, so that no redirect takes the content off https.
+        // Each step is judged anew, by the rule that the deployment's own addresses meet.
         const std::string target = next;
         if (!Url::IsPrivate(target)) {
-            refusal = "refused a redirect to " + target + ": plain http is only for this machine";
+            refusal = "refused a redirect to " + target + ": only https, or http on this machine";
         } else if (++redirects > MOST_REDIRECTS) {
             refusal = curl.easy_strerror(CURLE_TOO_MANY_REDIRECTS);
         }
@@ -167,10 +167,10 @@ private:
     /// stand still.
     static int Watch(void* watcher, curl_off_t down, curl_off_t, curl_off_t up, curl_off_t) {
         Exchange& self = *static_cast<Exchange*>(watcher);
-        const curl_off_t moved = down + up + self.Info<long>(CURLINFO_HEADER_SIZE);
+        const curl_off_t bytes = down + up + self.Info<long>(CURLINFO_HEADER_SIZE);
         const curl_off_t now = self.Info<curl_off_t>(CURLINFO_TOTAL_TIME_T);
-        if (moved != self.moved) {
-            self.moved = moved;
+        if (bytes != self.moved) {
+            self.moved = bytes;
             self.movedAt = now;
         }
         if (now - self.movedAt < self.stallSeconds * MICROSECONDS_PER_SECOND) {
