@@ -165,8 +165,10 @@ Routine AssetBundleManager::CheckSize() {
             co_return;
         }
         if (const std::string header = request.ContentLength(); !header.empty()) {
-            length += std::max(0.f, float(ParseInteger(header).value_or(0)));
-            m_AddLoadingList.insert(bundle.name);
+            const std::optional<std::int64_t> bytes = ParseInteger(header);
+            length += std::max(0.f, float(bytes.value_or(0)));
+            m_AddLoadingList[bundle.name] =
+                bytes && *bytes >= 0 ? std::optional(std::size_t(*bytes)) : std::nullopt;
         }
     }
     Log::Info(Format("Download Size: {0}MB", length / BYTES_PER_MEGABYTE));
@@ -199,9 +201,13 @@ void AssetBundleManager::StartDownloading() {
     downloadingCount = 0;
     m_LoadingBundle.emplace();
     for (const BundleInfo& bundle : m_Manifest->bundles) {
-        m_LoadingBundle->push_back(
-            {MakeRequest(BundleRequest::Kind::Fetch, bundle, TIME_OUT_SECONDS),
-             m_AddLoadingList.contains(bundle.name)});
+        BundleRequest request = MakeRequest(BundleRequest::Kind::Fetch, bundle, TIME_OUT_SECONDS);
+        const auto listed = m_AddLoadingList.find(bundle.name);
+        // The player agreed to the size that was shown, so a bundle may not grow past it.
+        if (listed != m_AddLoadingList.end() && listed->second) {
+            request.LimitSize(*listed->second);
+        }
+        m_LoadingBundle->push_back({std::move(request), listed != m_AddLoadingList.end()});
         SendIfFree(m_LoadingBundle->back());
     }
     m_NowState = State::Downloading;

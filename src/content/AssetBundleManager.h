@@ -130,8 +130,8 @@ private:
     /// The requests of the running download or load, in order.
     std::optional<std::vector<DownloadingAssetBundle>> m_LoadingBundle;
     std::vector<std::shared_ptr<AssetBundleLoader>> m_LoaderList;
-    /// The bundles that the size check found missing.
-    std::set<std::string> m_AddLoadingList;
+    /// The bundles that the size check found missing, with the length each was said to have.
+    std::map<std::string, std::optional<std::size_t>> m_AddLoadingList;
     std::shared_ptr<const BundleManifest> m_Manifest;
     std::string m_AssetBundlePath;
     std::string m_ManifestPath;

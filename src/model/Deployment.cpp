@@ -1,10 +1,10 @@
 #include "model/Deployment.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/Files.h"
 #include "engine/data/Record.h"
+#include "engine/net/Url.h"
 #include "engine/text/Strings.h"
 
 namespace Ovlo {
@@ -28,44 +28,11 @@ void RequireAddress(std::string_view name, std::string_view address) {
             Format("{0} must be an http or https address", name));
 }
 
-/// 127.0.0.0/8 in dotted decimal, four parts of 0 to 255.
-bool IsLoopbackIPv4(std::string_view host) {
-    std::vector<int> parts;
-    for (const std::string& part : Split(host, '.')) {
-        if (part.empty() || part.size() > 3 || part.find_first_not_of("0123456789") != npos) {
-            return false;
-        }
-        parts.push_back(std::stoi(part));
-    }
-    return parts.size() == 4 && parts[0] == 127 &&
-           std::ranges::all_of(parts, [](int part) { return part <= 255; });
-}
-
-/// Whether a plain-http address stays on this machine: 127.0.0.0/8, localhost or [::1], with or
-/// without a port. Anything with a user part is taken for a remote host.
-bool IsLoopback(std::string_view address) {
-    std::string_view authority = address.substr(address.find("://") + 3);
-    authority = authority.substr(0, authority.find_first_of("/?#"));
-    if (authority.find('@') != std::string_view::npos) {
-        return false;
-    }
-    // An IPv6 host is in brackets, so its colons are not the port's.
-    const std::size_t hostEnd = authority.starts_with('[') ? authority.find(']') + 1 : 0;
-    const std::size_t colon = authority.find(':', hostEnd);
-    const std::string_view host = authority.substr(0, colon);
-    const std::string_view port = colon == npos ? std::string_view() : authority.substr(colon + 1);
-    if (port.find_first_not_of("0123456789") != npos) {
-        return false;
-    }
-    return ToLower(host) == "localhost" || host == "[::1]" || IsLoopbackIPv4(host);
-}
-
 /// Secrets and the manifest that vouches for every bundle cross these addresses, so plain http
 /// is allowed only where it never leaves the machine.
 void RequireSecureAddress(std::string_view name, std::string_view address) {
     RequireAddress(name, address);
-    const bool isSecure = ToLower(address.substr(0, address.find("://"))) == "https";
-    Require(isSecure || IsLoopback(address),
+    Require(Url::IsPrivate(address),
             Format("{0} needs https: plain http is only for this machine's loopback", name));
 }
 

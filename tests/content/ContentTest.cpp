@@ -1,5 +1,13 @@
 #include "content/ContentTest.h"
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
 #include "engine/bundles/Zip.h"
 #include "engine/core/Files.h"
 #include "engine/crypto/Hash.h"
@@ -16,7 +24,122 @@ std::string NameIn(const HttpRequest& request) {
     return request.url.substr(request.url.find(PLATFORM) + PLATFORM.size() + 1);
 }
 
+/// The real network, with stalls given up on sooner.
+class ShortStalls final : public Http {
+public:
+    /// The real one is made first, so that this one is the network the game reaches.
+    explicit ShortStalls(std::unique_ptr<Http> real) : real(std::move(real)) {}
+
+    void Start(const std::shared_ptr<HttpTransfer>& transfer) override {
+        transfer->request.stallSeconds = 1;
+        real->Start(transfer);
+    }
+    void Poll() override { real->Poll(); }
+
+private:
+    std::unique_ptr<Http> real;
+};
+
 }  // namespace
+
+/// A content host on a loopback socket, one thread to each connection, each closed after its
+/// answer.
+class ContentTest::Host {
+public:
+    explicit Host(std::function<void(HttpTransfer&)> serve) : serve(std::move(serve)) {
+        sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
+        socklen_t length = sizeof address;
+        bind(listener, reinterpret_cast<sockaddr*>(&address), length);
+        listen(listener, SOMAXCONN);
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+        accepting = std::thread([this] { Accept(); });
+    }
+    ~Host() {
+        isOver = true;
+        accepting.join();
+        for (std::thread& connection : connections) {
+            connection.join();
+        }
+        close(listener);
+    }
+
+    int port = 0;
+
+private:
+    static constexpr int PATIENCE_MILLISECONDS = 100;
+    static constexpr int LONGEST_HOLD_SECONDS = 8;
+
+    void Accept() {
+        while (!isOver) {
+            pollfd waiting{listener, POLLIN, 0};
+            if (poll(&waiting, 1, PATIENCE_MILLISECONDS) == 1) {
+                const int connection = accept(listener, nullptr, nullptr);
+                connections.emplace_back([this, connection] { Converse(connection); });
+            }
+        }
+    }
+
+    void Converse(int connection) {
+        const timeval patience{LONGEST_HOLD_SECONDS, 0};
+        setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        std::string received;
+        char byte = 0;
+        while (!received.ends_with("\r\n\r\n") && read(connection, &byte, 1) == 1) {
+            received += byte;
+        }
+        HttpTransfer transfer;
+        transfer.request.method =
+            received.starts_with("HEAD") ? HttpRequest::Method::Head : HttpRequest::Method::Get;
+        const std::size_t path = received.find(' ') + 1;
+        transfer.request.url =
+            "http://content" + received.substr(path, received.find(' ', path) - path);
+        {
+            const std::lock_guard lock(serving);
+            serve(transfer);
+        }
+        std::string answer;
+        if (!transfer.isDone) {
+            answer = "HTTP/1.1 200 OK\r\nContent-Length: 4096\r\n\r\n" + std::string(16, 'x');
+        } else if (transfer.error.empty()) {
+            answer = Format("HTTP/1.1 {0} X\r\nConnection: close\r\n", transfer.status);
+            if (transfer.Header("content-length").empty()) {
+                transfer.headers.push_back(
+                    {"Content-Length", std::to_string(transfer.body.size())});
+            }
+            for (const auto& [name, value] : transfer.headers) {
+                answer += name + ": " + value + "\r\n";
+            }
+            answer += "\r\n";
+            if (transfer.request.method != HttpRequest::Method::Head) {
+                answer += transfer.body;
+            }
+        }
+        send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+        while (!transfer.isDone && read(connection, &byte, 1) == 1) {
+        }
+        close(connection);
+    }
+
+    std::function<void(HttpTransfer&)> serve;
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+    std::atomic<bool> isOver = false;
+    std::thread accepting;
+    std::vector<std::thread> connections;
+    std::mutex serving;
+};
+
+void ContentTest::LaunchOverTheWire() {
+    Restart([this](Ports& ports) {
+        ports.http = std::make_unique<ShortStalls>(std::move(ports.http));
+    });
+    http = nullptr;
+    if (!host) {
+        host = std::make_shared<Host>([this](HttpTransfer& transfer) { Serve(transfer); });
+    }
+    const std::string address = Format("http://127.0.0.1:{0}/asset", host->port);
+    StartManager({address, address});
+}
 
 void ContentTest::Launch() {
     Restart([this](Ports& ports) {
@@ -24,7 +147,11 @@ void ContentTest::Launch() {
         http = static_cast<FakeHttp*>(ports.http.get());
     });
     http->serve = [this](HttpTransfer& transfer) { Serve(transfer); };
-    Deployment::Current().content = {"http://content/asset", "http://review/asset"};
+    StartManager({"http://content/asset", "http://review/asset"});
+}
+
+void ContentTest::StartManager(Deployment::ContentHosts hosts) {
+    Deployment::Current().content = std::move(hosts);
     manager = Build("AssetBundleManager: {m_Setting: {m_ResourceType: ServerAssetBundle_CheckVer}}")
                   ->GetComponent<AssetBundleManager>();
     AssetBundleManager::openConfirmation = [this](float megabytes, NoParameterDel start) {

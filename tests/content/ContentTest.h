@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "content/AssetBundleManager.h"
+#include "model/Deployment.h"
 #include "support/EngineTest.h"
 #include "support/FakeHttp.h"
 
@@ -18,6 +19,11 @@ protected:
 
     /// Starts the game again on the same device.
     void Launch();
+    /// The same on the real network, against a host on this machine that answers as the stocked
+    /// server does. A transfer that `intercept` keeps and leaves unanswered stalls there: the host
+    /// sends the headers and a few bytes, then holds the socket. The game gives up on it after a
+    /// second.
+    void LaunchOverTheWire();
 
     /// A package of data assets, by name.
     static std::string MakeBundle(const std::map<std::string, Value>& assets);
@@ -50,7 +56,12 @@ protected:
     int timesReady = 0;
 
 private:
+    class Host;
+
+    void StartManager(Deployment::ContentHosts hosts);
     void Serve(HttpTransfer& transfer);
+
+    std::shared_ptr<Host> host;
 };
 
 }  // namespace Ovlo

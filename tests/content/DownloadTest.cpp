@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "content/ContentTest.h"
 #include "engine/core/Files.h"
 
@@ -177,6 +179,96 @@ TEST_F(DownloadTest, BadContentFailsAndNeverEntersTheCache) {
         Download("1.0.1");
         ExpectFailure();
         EXPECT_THAT(Files::List(CacheFolder()), IsEmpty());
+    }
+}
+
+// The player agreed to the size that was shown, so a bundle may not grow past it.
+TEST_F(DownloadTest, ABundleLongerThanItsSizeRequestSaidFailsAndNeverEntersTheCache) {
+    const struct {
+        const char* said;
+        std::function<std::string(std::size_t)> length;
+        bool isAccepted;
+    } heads[] = {
+        {"nothing", [](std::size_t) { return "0"; }, false},
+        {"a byte too few", [](std::size_t size) { return std::to_string(size - 1); }, false},
+        {"the size", [](std::size_t size) { return std::to_string(size); }, true},
+        {"no length", [](std::size_t) { return ""; }, true}};
+    for (const auto& head : heads) {
+        SCOPED_TRACE(head.said);
+        Launch();
+        manager->CacheClear();
+        intercept = [&](const std::string& name, HttpTransfer& transfer) {
+            if (transfer.request.method != HEAD) {
+                return false;
+            }
+            const std::string length = head.length(files[name].size());
+            std::vector<HttpHeader> headers;
+            if (!length.empty()) {
+                headers.push_back({"Content-Length", length});
+            }
+            transfer.Answer(200, "", headers);
+            return true;
+        };
+        Download("1.0.1");
+        if (head.isAccepted) {
+            EXPECT_EQ(manager->NowState(), State::Success);
+        } else {
+            ExpectFailure();
+            EXPECT_THAT(Files::List(CacheFolder()), IsEmpty());
+        }
+    }
+}
+
+// Over the real network a host that holds the socket, or sends the manifest off to plain http,
+// ends each transfer the way its failure goes: a load leaves its bundle closed and the game goes
+// on, and a download or the manifest ends in the dialog.
+TEST_F(DownloadTest, AHostThatHoldsTheSocketFailsOnlyWhatItHolds) {
+    using Clock = std::chrono::steady_clock;
+    using namespace std::chrono_literals;
+    LaunchOverTheWire();
+    Download("1.0.1");
+    ASSERT_EQ(manager->NowState(), State::Success);
+    Files::Write(CacheFolder("a.bundle/") + manifest.Find("a")->hash, "rot");
+    intercept = [](const std::string& name, HttpTransfer&) { return name == "a"; };
+    // The host would hold the socket for 8 seconds; the game lets go after one.
+    const auto isPrompt = [start = Clock::now()] { return Clock::now() - start < 4s; };
+    const auto loader = Load({"a", "c"});
+    EXPECT_TRUE(isPrompt());
+    EXPECT_FALSE(loader && loader->IsBusy());
+    EXPECT_FALSE(manager->IsBundleLoaded("a"));
+    EXPECT_TRUE(manager->IsBundleLoaded("c"));
+    EXPECT_EQ(manager->NowState(), State::Success);
+    EXPECT_FALSE(Load({"d"})->IsBusy()) << "the next loader is served";
+
+    const std::pair<const char*, std::function<bool(const std::string&, HttpTransfer&)>> hosts[] = {
+        {"holds a download",
+         [](const std::string& name, HttpTransfer& transfer) {
+             return name == "a" && transfer.request.method == HttpRequest::Method::Get;
+         }},
+        {"holds the manifest",
+         [](const std::string& name, HttpTransfer&) { return name == "Android"; }},
+        {"sends the manifest off to plain http",
+         [](const std::string& name, HttpTransfer& transfer) {
+             if (name == "Android") {
+                 transfer.Answer(302, "",
+                                 {{"Location", "http://192.0.2.2/asset/1.0.1/Android/Android"}});
+             }
+             return name == "Android";
+         }}};
+    for (const auto& [what, hold] : hosts) {
+        SCOPED_TRACE(what);
+        LaunchOverTheWire();
+        manager->CacheClear();
+        timesReady = 0;
+        intercept = hold;
+        const auto isPrompt = [start = Clock::now()] { return Clock::now() - start < 4s; };
+        Prepare("1.0.1");
+        if (confirm) {
+            confirm();
+            StepWhile([&] { return manager->NowState() == State::Downloading; });
+        }
+        EXPECT_TRUE(isPrompt());
+        ExpectFailure();
     }
 }
 

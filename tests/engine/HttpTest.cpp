@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <future>
+#include <thread>
 
 #include "engine/net/Url.h"
 #include "engine/net/curl/CurlHttp.h"
@@ -43,6 +46,33 @@ protected:
     HttpRequest request;
     std::string received;
 
+    /// What a host does on one connection, once it has read the request.
+    struct Reply {
+        std::string bytes;
+        /// Sent in this many pieces, a tenth of a second apart.
+        int pieces = 1;
+        /// Keeps the connection open and silent until the game lets go of it.
+        bool holds = false;
+    };
+
+    /// Gives each connection its reply in turn, and tells what each one sent. It waits only so
+    /// long for each, so that a test that goes wrong does not hang.
+    std::future<std::vector<std::string>> Host(std::vector<Reply> replies) {
+        return std::async(std::launch::async, [this, replies] {
+            std::vector<std::string> requests;
+            for (const Reply& reply : replies) {
+                pollfd waiting{listener, POLLIN, 0};
+                if (poll(&waiting, 1, ACCEPT_MILLISECONDS) != 1) {
+                    break;
+                }
+                requests.push_back(Converse(accept(listener, nullptr, nullptr), reply));
+            }
+            return requests;
+        });
+    }
+
+    int Port() const { return std::stoi(request.url.substr(request.url.rfind(':') + 1)); }
+
     void Serve(const std::string& answer) {
         const int connection = accept(listener, nullptr, nullptr);
         const char* end = request.form.empty() ? "\r\n\r\n" : "--\r\n";
@@ -56,6 +86,31 @@ protected:
     }
 
 private:
+    static constexpr int ACCEPT_MILLISECONDS = 1000;
+    static constexpr int PATIENCE_MILLISECONDS = 8000;
+
+    static std::string Converse(int connection, const Reply& reply) {
+        const timeval patience{PATIENCE_MILLISECONDS / 1000, 0};
+        setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        std::string received;
+        char byte = 0;
+        while (!received.ends_with("\r\n\r\n") && read(connection, &byte, 1) == 1) {
+            received += byte;
+        }
+        const std::size_t piece = reply.bytes.size() / std::size_t(reply.pieces) + 1;
+        for (std::size_t start = 0; start < reply.bytes.size(); start += piece) {
+            if (start > 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            const std::string part = reply.bytes.substr(start, piece);
+            send(connection, part.data(), part.size(), MSG_NOSIGNAL);
+        }
+        while (reply.holds && read(connection, &byte, 1) == 1) {
+        }
+        close(connection);
+        return received;
+    }
+
     int listener = socket(AF_INET, SOCK_STREAM, 0);
 };
 
@@ -99,6 +154,66 @@ TEST_F(CurlHttpTest, AnythingButAWholeAnswerIsANetworkError) {
     request.url = "file:///etc/passwd";
     request.sizeLimit = 1 << 20;
     EXPECT_TRUE(Finish().IsNetworkError());
+}
+
+// A host that holds the socket must not freeze the game, however it does so; one that is slow
+// but never still is waited for.
+TEST_F(CurlHttpTest, GivesUpOnAHostThatSendsNothingForTheStallTime) {
+    using Clock = std::chrono::steady_clock;
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 2048\r\n\r\n";
+    const std::string slow = "HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\nslowbody";
+    const struct {
+        const char* host;
+        const char* scheme;
+        Reply reply;
+        bool isAnswered;
+    } hosts[] = {{"sends the headers and 1 KB, then holds",
+                  "http",
+                  {head + std::string(1024, 'x'), 1, true},
+                  false},
+                 {"takes the request and never answers", "http", {"", 1, true}, false},
+                 {"never finishes the handshake", "https", {"", 1, true}, false},
+                 {"is slow but never still", "http", {slow, 25}, true}};
+    request.stallSeconds = 1;
+    request.timeoutSeconds = 10;
+    const std::string address = request.url;
+    for (const auto& item : hosts) {
+        request.url = item.scheme + address.substr(address.find(':'));
+        const auto served = Host({item.reply});
+        const Clock::time_point start = Clock::now();
+        const HttpTransfer done = Finish();
+        EXPECT_LT(Clock::now() - start, std::chrono::seconds(4)) << item.host;
+        EXPECT_EQ(done.HasSucceeded(), item.isAnswered) << item.host << ": " << done.error;
+        EXPECT_EQ(done.body, item.isAnswered ? "slowbody" : "") << item.host;
+    }
+}
+
+// The manifest vouches for every bundle, so no redirect may take it off https to another machine.
+TEST_F(CurlHttpTest, FollowsRedirectsOnlyToHttpsOrThisMachine) {
+    const struct {
+        const char* to;
+        int connections;
+        const char* result;
+    } redirects[] = {{"http://192.0.2.2:{0}/manifest", 1, "refused a redirect"},
+                     {"http://localhost:{0}/manifest", 2, "200 manifest"},
+                     {"/manifest", 2, "200 manifest"},
+                     {"https://127.0.0.1:{0}/manifest", 2, "a TLS hello"}};
+    request.followsRedirects = true;
+    request.stallSeconds = 1;
+    for (const auto& redirect : redirects) {
+        const std::string location = Format(redirect.to, Port());
+        auto served =
+            Host({{"HTTP/1.1 302 Go\r\nLocation: " + location + "\r\nContent-Length: 0\r\n\r\n"},
+                  {"HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\nmanifest"}});
+        const HttpTransfer done = Finish();
+        const std::vector<std::string> requests = served.get();
+        ASSERT_EQ(requests.size(), std::size_t(redirect.connections)) << location;
+        const bool isTls = requests.size() == 2 && requests[1].starts_with('\x16');
+        const std::string result = isTls                ? "a TLS hello"
+                                   : done.error.empty() ? Format("{0} {1}", done.status, done.body)
+                                                        : done.error;
+        EXPECT_THAT(result, HasSubstr(redirect.result)) << location;
+    }
 }
 
 TEST(CurlLibrary, SaysWhatKeepsALibraryFromTakingTheGameOnline) {

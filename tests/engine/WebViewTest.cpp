@@ -169,8 +169,8 @@ TEST_F(WebViewTest, FollowsLinksAndStepsBack) {
 }
 
 TEST_F(WebViewTest, ThePrivateHeaderStaysWithItsHost) {
-    site["http://home/away"] = ">http://other/page";
-    site["http://other/page"] = "<img src='http://home:81/a.png'><a href='next'>next</a>";
+    site["http://home/away"] = ">https://other/page";
+    site["https://other/page"] = "<img src='http://home:81/a.png'><a href='next'>next</a>";
     Open("<img src='//other/b.png'><img src='c.png'><a href='away'>away</a>");
     Follow("away");
     Follow("next");
@@ -183,6 +183,25 @@ TEST_F(WebViewTest, ThePrivateHeaderStaysWithItsHost) {
     }
     EXPECT_EQ(http->sent.size(), 7u);
     EXPECT_THAT(told, ElementsAre("http://home/first", "http://home/c.png", "http://home/away"));
+}
+
+// Wherever a page starts, a redirect may lead only where the game's own hosts may be.
+TEST_F(WebViewTest, ARedirectLeadsOnlyToHttpsOrThisMachine) {
+    const struct {
+        std::string to;
+        bool isFollowed;
+    } redirects[] = {{"http://192.0.2.2/page", false},
+                     {"https://other/page", true},
+                     {"http://127.0.0.1:8700/page", true}};
+    for (const auto& [to, isFollowed] : redirects) {
+        site["http://home/away"] = ">" + to;
+        site[to] = "<p>arrived</p>";
+        http->sent.clear();
+        Open("<a href='away'>away</a>");
+        Follow("away");
+        EXPECT_EQ(http->sent.back().url == to, isFollowed) << to;
+        EXPECT_EQ(std::ranges::count(Lines(), "arrived"), int(isFollowed)) << to;
+    }
 }
 
 TEST_F(WebViewTest, APageCannotReachLocalFiles) {

@@ -7,7 +7,8 @@
 
 namespace Ovlo {
 
-/// A network that a test scripts. Until the test says otherwise, nobody answers.
+/// A network that a test scripts. Until the test says otherwise, nobody answers. As on the real
+/// one, a body longer than the request allows is a network error.
 class FakeHttp final : public Http {
 public:
     /// Sees each open transfer once a frame, and may `Answer` it, `Fail` it or leave it waiting.
@@ -26,6 +27,9 @@ public:
         for (const auto& each : std::exchange(open, {})) {
             if (const auto transfer = each.lock()) {
                 serve(*transfer);
+                if (transfer->body.size() > transfer->request.sizeLimit) {
+                    transfer->Fail("too long");
+                }
                 if (!transfer->isDone) {
                     open.push_back(transfer);
                 }

@@ -18,7 +18,8 @@ BundleRequest::BundleRequest(Kind kind, std::string address, BundleInfo bundle, 
     : kind(kind),
       address(std::move(address)),
       info(std::move(bundle)),
-      timeoutSeconds(timeoutSeconds) {}
+      timeoutSeconds(timeoutSeconds),
+      sizeLimit(LARGEST_BUNDLE) {}
 
 bool BundleRequest::Advance() {
     if (isDone || BundleCache::Get().IsFrameSpent()) {
@@ -77,7 +78,7 @@ void BundleRequest::Begin() {
     request.method = kind == Kind::Size ? HttpRequest::Method::Head : HttpRequest::Method::Get;
     request.url = Url::Escape(address);
     request.timeoutSeconds = timeoutSeconds;
-    request.sizeLimit = LARGEST_BUNDLE;
+    request.sizeLimit = sizeLimit;
     request.followsRedirects = true;
     transfer = Http::Send(std::move(request));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,10 @@ public:
     };
 
     BundleRequest(Kind kind, std::string address, BundleInfo bundle, int timeoutSeconds = 0);
+
+    /// What a size request promised: a longer fetch fails, as a damaged one does, before more of
+    /// it is taken in. Call it before the first `Advance`.
+    void LimitSize(std::size_t bytes) { sizeLimit = std::min(sizeLimit, bytes); }
 
     /// Sends the request, or carries it on; true once it has ended. Call it every frame.
     bool Advance();
@@ -46,6 +51,7 @@ private:
     std::string address;
     BundleInfo info;
     int timeoutSeconds;
+    std::size_t sizeLimit;
     bool isDone = false;
     std::shared_ptr<const HttpTransfer> transfer;
     std::shared_ptr<Package> bundle;

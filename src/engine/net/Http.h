@@ -29,6 +29,9 @@ struct FormSection {
 struct HttpRequest {
     enum class Method { Get, Head, Post };
 
+    /// A host that answers nothing for this long is given up on.
+    static constexpr int LONGEST_STALL_SECONDS = 30;
+
     Method method = Method::Get;
     /// Only http and https addresses are fetched.
     std::string url = {};
@@ -37,9 +40,14 @@ struct HttpRequest {
     std::vector<FormSection> form = {};
     /// For the whole exchange; 0 is none.
     int timeoutSeconds = 0;
+    /// Receiving nothing for this long, connecting included, is a network error, however long the
+    /// exchange may take while it still moves. 0 is never.
+    int stallSeconds = LONGEST_STALL_SECONDS;
     /// A longer body is a network error.
     std::size_t sizeLimit = 16 << 20;
-    /// The headers would follow to any host, so leave this off for those that identify the player.
+    /// Only to https, or to plain http on this machine (`Url::IsPrivate`): any other redirect is a
+    /// network error. The method and headers stay, and the headers would follow to any such host,
+    /// so leave this off for those that identify the player.
     bool followsRedirects = false;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <vector>
 
 #include "engine/net/curl/CurlLibrary.h"
 #include "engine/text/Strings.h"
@@ -10,6 +11,8 @@
 namespace Ovlo::Url {
 
 namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
 
 /// libcurl's reading of an address, so that the network reads it alike.
 class Parsed {
@@ -46,6 +49,19 @@ bool IsAlphanumericOr(std::string_view others, unsigned char c) {
     return (c < 0x80 && std::isalnum(c)) || others.find(char(c)) != std::string_view::npos;
 }
 
+/// 127.0.0.0/8 in dotted decimal, four parts of 0 to 255.
+bool IsLoopbackIPv4(std::string_view host) {
+    std::vector<int> parts;
+    for (const std::string& part : Split(host, '.')) {
+        if (part.empty() || part.size() > 3 || part.find_first_not_of("0123456789") != npos) {
+            return false;
+        }
+        parts.push_back(std::stoi(part));
+    }
+    return parts.size() == 4 && parts[0] == 127 &&
+           std::ranges::all_of(parts, [](int part) { return part <= 255; });
+}
+
 }  // namespace
 
 std::string Scheme(std::string_view url) {
@@ -79,6 +95,37 @@ std::string Resolve(const std::string& base, const std::string& link) {
     }
     Parsed parsed;
     return parsed.Set(base) && parsed.Set(escaped) ? parsed.Get(CURLUPART_URL) : "";
+}
+
+// Read from the text alone, without libcurl: the deployment's addresses are judged at the start,
+// before the library has loaded. A host that it reads otherwise than libcurl would is refused.
+bool IsLoopback(std::string_view url) {
+    const std::string scheme = Scheme(url);
+    if (scheme != "http" && scheme != "https") {
+        return false;
+    }
+    std::string_view authority = url.substr(url.find(':') + 1);
+    if (!authority.starts_with("//")) {
+        return false;
+    }
+    authority = authority.substr(2);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    if (authority.find('@') != npos) {
+        return false;
+    }
+    // An IPv6 host is in brackets, so its colons are not the port's.
+    const std::size_t hostEnd = authority.starts_with('[') ? authority.find(']') + 1 : 0;
+    const std::size_t colon = authority.find(':', hostEnd);
+    const std::string_view host = authority.substr(0, colon);
+    const std::string_view port = colon == npos ? std::string_view() : authority.substr(colon + 1);
+    if (port.find_first_not_of("0123456789") != npos) {
+        return false;
+    }
+    return ToLower(host) == "localhost" || host == "[::1]" || IsLoopbackIPv4(host);
+}
+
+bool IsPrivate(std::string_view url) {
+    return Scheme(url) == "https" || IsLoopback(url);
 }
 
 std::string Escape(std::string_view url) {

@@ -37,7 +37,9 @@ const std::string* WebFetch::Body() const {
 void WebFetch::Send() {
     transfer = nullptr;
     const std::string origin = Url::Origin(url);
-    if (origin.empty() || redirects > MOST_REDIRECTS) {
+    // Wherever a page starts, a redirect leads only where the game's own hosts may be.
+    const bool isRefused = redirects > 0 && !Url::IsPrivate(url);
+    if (origin.empty() || redirects > MOST_REDIRECTS || isRefused) {
         return;
     }
     HttpRequest request;

@@ -12,7 +12,8 @@ struct PrivateHeader {
 using PrivateHeaders = std::vector<PrivateHeader>;
 
 /// Fetches a page or a picture. It follows redirects itself, so that each step is judged anew: only
-/// http and https addresses are fetched, and the private headers never leave their host.
+/// http and https addresses are fetched, a redirect only to https or to this machine, and the
+/// private headers never leave their host.
 class WebFetch {
 public:
     WebFetch(std::string url, PrivateHeaders secrets);

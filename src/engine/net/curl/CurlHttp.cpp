@@ -11,14 +11,10 @@ namespace Ovlo {
 
 namespace {
 
-constexpr long MOST_REDIRECTS = 8;
+constexpr int MOST_REDIRECTS = 8;
 constexpr long BUFFER_SIZE = 256 << 10;
 constexpr int WAIT_MILLISECONDS = 100;
-
-bool IsLoopback(const std::string& url) {
-    const std::string origin = Url::Origin(url);
-    return origin.starts_with("http://127.0.0.1:") || origin.starts_with("http://localhost:");
-}
+constexpr curl_off_t MICROSECONDS_PER_SECOND = 1'000'000;
 
 }  // namespace
 
@@ -26,7 +22,12 @@ bool IsLoopback(const std::string& url) {
 class CurlHttp::Exchange {
 public:
     Exchange(const CurlLibrary& curl, CURLM* multi, const std::shared_ptr<HttpTransfer>& transfer)
-        : curl(curl), multi(multi), transfer(transfer), sizeLimit(transfer->request.sizeLimit) {
+        : curl(curl),
+          multi(multi),
+          transfer(transfer),
+          sizeLimit(transfer->request.sizeLimit),
+          followsRedirects(transfer->request.followsRedirects),
+          stallSeconds(transfer->request.stallSeconds) {
         Configure(transfer->request);
         SetHeaders(transfer->request.headers);
         if (transfer->request.method == HttpRequest::Method::Post) {
@@ -58,6 +59,8 @@ public:
         if (!result) {
             const auto length = Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
             target->progress = length > 0 ? float(body.size()) / float(length) : 0;
+        } else if (!refusal.empty()) {
+            target->Fail(refusal);
         } else if (*result == CURLE_OK) {
             target->Answer(int(Info<long>(CURLINFO_RESPONSE_CODE)), std::move(body),
                            AnswerHeaders());
@@ -66,24 +69,59 @@ public:
         }
     }
 
+    /// Takes how one request ended; true when a redirect sent the exchange on to another.
+    bool End(CURLcode code) {
+        result = code;
+        const char* next =
+            code == CURLE_OK && followsRedirects ? Info<char*>(CURLINFO_REDIRECT_URL) : nullptr;
+        if (!next) {
+            return false;
+        }
+        // Each step is judged anew, by the rule that the deployment's own addresses meet.
+        const std::string target = next;
+        if (!Url::IsPrivate(target)) {
+            refusal = "refused a redirect to " + target + ": only https, or http on this machine";
+        } else if (++redirects > MOST_REDIRECTS) {
+            refusal = curl.easy_strerror(CURLE_TOO_MANY_REDIRECTS);
+        }
+        if (!refusal.empty()) {
+            return false;
+        }
+        curl.multi_remove_handle(multi, easy);
+        body.clear();
+        moved = 0;
+        movedAt = 0;
+        SetAddress(target);
+        result.reset();
+        if (curl.multi_add_handle(multi, easy) != CURLM_OK) {
+            result = CURLE_FAILED_INIT;
+        }
+        return !result;
+    }
+
     const CurlLibrary& curl;
     CURL* const easy = curl.easy_init();
-    std::optional<CURLcode> result;
 
 private:
     void Configure(const HttpRequest& request) {
-        curl.easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        SetAddress(request.url);
         curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl.easy_setopt(easy, CURLOPT_NOBODY, long(request.method == HttpRequest::Method::Head));
         curl.easy_setopt(easy, CURLOPT_TIMEOUT, long(request.timeoutSeconds));
-        curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, long(request.followsRedirects));
-        curl.easy_setopt(easy, CURLOPT_MAXREDIRS, MOST_REDIRECTS);
+        if (request.stallSeconds > 0) {
+            curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, long(request.stallSeconds));
+            curl.easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+            curl.easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Watch);
+            curl.easy_setopt(easy, CURLOPT_XFERINFODATA, this);
+        }
         curl.easy_setopt(easy, CURLOPT_BUFFERSIZE, BUFFER_SIZE);
         curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
         curl.easy_setopt(easy, CURLOPT_WRITEDATA, this);
-        if (IsLoopback(request.url)) {
-            curl.easy_setopt(easy, CURLOPT_PROXY, "");
-        }
+    }
+
+    void SetAddress(const std::string& url) {
+        curl.easy_setopt(easy, CURLOPT_URL, url.c_str());
+        curl.easy_setopt(easy, CURLOPT_PROXY, Url::IsLoopback(url) ? "" : nullptr);
     }
 
     void SetHeaders(const std::vector<HttpHeader>& wanted) {
@@ -124,6 +162,24 @@ private:
         return count;
     }
 
+    /// Ends the exchange once nothing has come or gone for the stall time. libcurl calls it about
+    /// once a second at least, and it reads libcurl's clock, which runs on while the game's may
+    /// stand still.
+    static int Watch(void* watcher, curl_off_t down, curl_off_t, curl_off_t up, curl_off_t) {
+        Exchange& self = *static_cast<Exchange*>(watcher);
+        const curl_off_t bytes = down + up + self.Info<long>(CURLINFO_HEADER_SIZE);
+        const curl_off_t now = self.Info<curl_off_t>(CURLINFO_TOTAL_TIME_T);
+        if (bytes != self.moved) {
+            self.moved = bytes;
+            self.movedAt = now;
+        }
+        if (now - self.movedAt < self.stallSeconds * MICROSECONDS_PER_SECOND) {
+            return 0;
+        }
+        self.refusal = Format("received nothing for {0} seconds", self.stallSeconds);
+        return 1;
+    }
+
     template <class T>
     T Info(CURLINFO what) const {
         T value = 0;
@@ -144,6 +200,15 @@ private:
     CURLM* multi;
     std::weak_ptr<HttpTransfer> transfer;
     std::size_t sizeLimit;
+    bool followsRedirects;
+    curl_off_t stallSeconds;
+    /// Bytes of the current request that have come or gone, and when that last changed.
+    curl_off_t moved = 0;
+    curl_off_t movedAt = 0;
+    int redirects = 0;
+    std::optional<CURLcode> result;
+    /// Why the exchange was ended before its answer.
+    std::string refusal;
     curl_slist* headers = nullptr;
     curl_mime* form = nullptr;
     std::string body;
@@ -215,14 +280,18 @@ bool CurlHttp::Perform() {
     int running = 0;
     curl->multi_perform(multi, &running);
     int queued = 0;
+    bool isRedirected = false;
     while (const CURLMsg* message = curl->multi_info_read(multi, &queued)) {
+        // A redirect takes the handle out of the multi handle, and the message with it.
+        const CURL* const easy = message->easy_handle;
+        const CURLcode result = message->data.result;
         for (const auto& exchange : exchanges) {
-            if (exchange->easy == message->easy_handle) {
-                exchange->result = message->data.result;
+            if (exchange->easy == easy) {
+                isRedirected |= exchange->End(result);
             }
         }
     }
-    return running > 0;
+    return running > 0 || isRedirected;
 }
 
 }  // namespace Ovlo
