@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/ContentTest.h"
+#include "engine/bundles/Zip.h"
 #include "engine/core/Files.h"
 
 namespace Ovlo {
@@ -9,6 +10,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 constexpr auto HEAD = HttpRequest::Method::Head;
+constexpr const char* GOODS = "GoodsMasterDataObject.asset";
 
 class DownloadTest : public ContentTest {
 protected:
@@ -16,6 +18,27 @@ protected:
         for (const char* name : {"a", "icon/b", "c", "d"}) {
             Publish(name, MakeBundle({{"text", name}}));
         }
+    }
+
+    /// The bundle with a long list of zeros added to the record of one entry. They deflate to
+    /// nearly nothing, and are fewer than a record may hold.
+    static std::string Padded(const std::string& bundle, const std::string& entry) {
+        const auto zip = Zip::FromBytes(bundle);
+        std::map<std::string, std::string> entries{
+            {PackageIndex::ENTRY, *zip->Read(PackageIndex::ENTRY)}};
+        const auto index = FromValue<PackageIndex>(*Value::FromCbor(entries.begin()->second));
+        for (const auto& asset : index.assets) {
+            entries[asset.entry] = *zip->Read(asset.entry);
+        }
+        Value record = *Value::FromCbor(entries[entry]);
+        record.Set("zeros", Value::Array(200'000, Value(0)));
+        entries[entry] = record.ToCbor();
+        return Zip::Create(entries);
+    }
+
+    /// The master data, with a table too large to be real.
+    static std::string PaddedTable() {
+        return Padded(MakeBundle({{GOODS, Value::Map{{"data", Value::Array{}}}}}), GOODS);
     }
 
     static std::string CacheFolder(const std::string& bundle = "") {
@@ -163,6 +186,17 @@ TEST_F(DownloadTest, BadContentFailsAndNeverEntersTheCache) {
         {"a name that climbs", [&] { Publish("x/../../../a", sound); }},
         {"a name from the root", [&] { Publish("/tmp/a", sound); }},
         {"a hash that climbs", [&] { Publish("a", sound), manifest.bundles[0].hash = "../../a"; }},
+        {"a manifest whose index inflates out of all proportion",
+         [&] {
+             Publish("a", sound);
+             const std::string listing =
+                 MakeBundle({{BundleManifest::ASSET_NAME, ToValue(manifest)}});
+             files["Android"] = Padded(listing, PackageIndex::ENTRY);
+         }},
+        {"a bundle whose index inflates out of all proportion",
+         [&] { Publish("a", Padded(sound, PackageIndex::ENTRY)); }},
+        {"a bundle whose table inflates out of all proportion",
+         [&] { Publish("masterdata", PaddedTable()); }},
     };
     for (const auto& [what, spoil] : faults) {
         SCOPED_TRACE(what);
