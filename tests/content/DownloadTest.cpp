@@ -210,6 +210,26 @@ TEST_F(DownloadTest, BadContentFailsAndNeverEntersTheCache) {
     }
 }
 
+// A copy that an earlier game let into the cache, and that this one refuses to open.
+TEST_F(DownloadTest, ACopyThatInflatesOutOfAllProportionCountsAsMissing) {
+    Download("1.0.1");
+    Publish("masterdata", PaddedTable());
+    Files::Write(CacheFolder("masterdata.bundle/") + manifest.Find("masterdata")->hash,
+                 files["masterdata"]);
+    Launch();
+    Prepare("1.0.1");
+    TakeRequests();
+    EXPECT_FALSE(Load({"masterdata"})->IsBundleLoaded("masterdata"));
+    EXPECT_THAT(TakeRequests(), ElementsAre("masterdata"));
+
+    Launch();
+    Download("1.0.2");
+    EXPECT_THAT(TakeRequests(HEAD), ElementsAre("masterdata"));
+    EXPECT_THAT(TakeRequests(), ElementsAre("masterdata"));
+    EXPECT_EQ(manager->NowState(), State::Fail);
+    EXPECT_THAT(Files::List(CacheFolder("masterdata.bundle")), IsEmpty());
+}
+
 TEST_F(DownloadTest, AVersionThatClimbsIsNeverAskedFor) {
     Download("../../1.0");
     ExpectFailure();
