@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "content/ContentTest.h"
+#include "engine/bundles/Zip.h"
 #include "engine/core/Files.h"
 
 namespace Ovlo {
@@ -11,6 +12,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 constexpr auto HEAD = HttpRequest::Method::Head;
+constexpr const char* GOODS = "GoodsMasterDataObject.asset";
 
 class DownloadTest : public ContentTest {
 protected:
@@ -18,6 +20,27 @@ protected:
         for (const char* name : {"a", "icon/b", "c", "d"}) {
             Publish(name, MakeBundle({{"text", name}}));
         }
+    }
+
+    /// The bundle with a long list of zeros added to the record of one entry. They deflate to
+    /// nearly nothing, and are fewer than a record may hold.
+    static std::string Padded(const std::string& bundle, const std::string& entry) {
+        const auto zip = Zip::FromBytes(bundle);
+        std::map<std::string, std::string> entries{
+            {PackageIndex::ENTRY, *zip->Read(PackageIndex::ENTRY)}};
+        const auto index = FromValue<PackageIndex>(*Value::FromCbor(entries.begin()->second));
+        for (const auto& asset : index.assets) {
+            entries[asset.entry] = *zip->Read(asset.entry);
+        }
+        Value record = *Value::FromCbor(entries[entry]);
+        record.Set("zeros", Value::Array(200'000, Value(0)));
+        entries[entry] = record.ToCbor();
+        return Zip::Create(entries);
+    }
+
+    /// The master data, with a table too large to be real.
+    static std::string PaddedTable() {
+        return Padded(MakeBundle({{GOODS, Value::Map{{"data", Value::Array{}}}}}), GOODS);
     }
 
     static std::string CacheFolder(const std::string& bundle = "") {
@@ -169,6 +192,17 @@ TEST_F(DownloadTest, BadContentFailsAndNeverEntersTheCache) {
         {"two names equal but for case",
          [&] { Publish("icon/b", sound), Publish("Icon/B", sound); }},
         {"a name in capitals", [&] { Publish("Icon/B", sound); }},
+        {"a manifest whose index inflates out of all proportion",
+         [&] {
+             Publish("a", sound);
+             const std::string listing =
+                 MakeBundle({{BundleManifest::ASSET_NAME, ToValue(manifest)}});
+             files["Android"] = Padded(listing, PackageIndex::ENTRY);
+         }},
+        {"a bundle whose index inflates out of all proportion",
+         [&] { Publish("a", Padded(sound, PackageIndex::ENTRY)); }},
+        {"a bundle whose table inflates out of all proportion",
+         [&] { Publish("masterdata", PaddedTable()); }},
     };
     for (const auto& [what, spoil] : faults) {
         SCOPED_TRACE(what);
@@ -270,6 +304,26 @@ TEST_F(DownloadTest, AHostThatHoldsTheSocketFailsOnlyWhatItHolds) {
         EXPECT_TRUE(isPrompt());
         ExpectFailure();
     }
+}
+
+// A copy that an earlier game let into the cache, and that this one refuses to open.
+TEST_F(DownloadTest, ACopyThatInflatesOutOfAllProportionCountsAsMissing) {
+    Download("1.0.1");
+    Publish("masterdata", PaddedTable());
+    Files::Write(CacheFolder("masterdata.bundle/") + manifest.Find("masterdata")->hash,
+                 files["masterdata"]);
+    Launch();
+    Prepare("1.0.1");
+    TakeRequests();
+    EXPECT_FALSE(Load({"masterdata"})->IsBundleLoaded("masterdata"));
+    EXPECT_THAT(TakeRequests(), ElementsAre("masterdata"));
+
+    Launch();
+    Download("1.0.2");
+    EXPECT_THAT(TakeRequests(HEAD), ElementsAre("masterdata"));
+    EXPECT_THAT(TakeRequests(), ElementsAre("masterdata"));
+    EXPECT_EQ(manager->NowState(), State::Fail);
+    EXPECT_THAT(Files::List(CacheFolder("masterdata.bundle")), IsEmpty());
 }
 
 TEST_F(DownloadTest, AVersionThatClimbsIsNeverAskedFor) {

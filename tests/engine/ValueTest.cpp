@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/data/Value.h"
 
 namespace Ovlo {
@@ -30,6 +32,35 @@ TEST(Value, ARecordTakesTheRoomOfItsEntriesAndItsCountsAreNotTakenOnTrust) {
     for (const std::string header : {"\x9b", "\xbb"}) {
         const std::string claim = header + std::string("\x10\0\0\0\0\0\0\0", 8) + "\x01\x01";
         EXPECT_NO_THROW(EXPECT_FALSE(Value::FromCbor(claim)));
+    }
+}
+
+// A value costs some hundred bytes, so a few kilobytes of zeros, or a record too long to be real,
+// would fill the memory before it is found out.
+TEST(Value, ARecordOfMoreValuesOrBytesThanAnyRealOneIsRefused) {
+    const Value::Array zeros(Value::MOST_VALUES - 1, Value(0));
+    const std::string text(Value::LARGEST_DOCUMENT, 'a');
+    struct Case {
+        const char* what;
+        std::function<std::optional<Value>(const Value&)> read;
+        // The list is a value too, and a text takes bytes for its length or its quotes.
+        Value largest;
+        Value tooLarge;
+    };
+    const auto cbor = [](const Value& value) { return Value::FromCbor(value.ToCbor()); };
+    const auto json = [](const Value& value) { return Value::FromJson(value.ToJson()); };
+    Value::Array oneMore = zeros;
+    oneMore.emplace_back(0);
+    const Case cases[] = {
+        {"values, binary", cbor, zeros, oneMore},
+        {"values, text", json, zeros, oneMore},
+        {"bytes, binary", cbor, text.substr(5), text.substr(4)},
+        {"bytes, text", json, text.substr(2), text.substr(1)},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        EXPECT_EQ(each.read(each.largest), each.largest);
+        EXPECT_FALSE(each.read(each.tooLarge));
     }
 }
 

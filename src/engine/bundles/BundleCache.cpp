@@ -1,5 +1,6 @@
 #include "engine/bundles/BundleCache.h"
 
+#include "engine/bundles/Package.h"
 #include "engine/core/Files.h"
 #include "engine/core/Time.h"
 #include "engine/crypto/Hash.h"
@@ -21,12 +22,14 @@ bool MatchesHash(const BundleInfo& bundle, std::string_view bytes) {
 
 std::optional<std::string> BundleCache::Find(const BundleInfo& bundle) {
     std::string path = PathOf(bundle);
-    const std::optional<std::string> bytes = Files::Read(path);
+    std::optional<std::string> bytes = Files::Read(path);
     if (!bytes) {
         return std::nullopt;
     }
     Spend(bytes->size());
-    return MatchesHash(bundle, *bytes) ? std::optional(std::move(path)) : std::nullopt;
+    // A copy that an earlier game let in may be one that this one refuses to open.
+    const bool isSound = MatchesHash(bundle, *bytes) && Package::FromBytes(std::move(*bytes));
+    return isSound ? std::optional(std::move(path)) : std::nullopt;
 }
 
 bool BundleCache::Store(const BundleInfo& bundle, std::string_view bytes) {

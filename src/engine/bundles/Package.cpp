@@ -22,6 +22,11 @@ typename Cache::mapped_type FindOrMake(Cache& cache, std::string_view key, Make 
     return made;
 }
 
+/// A document too large to read is not inflated to find that out.
+std::string DocumentBytes(const Zip& zip, const std::string& entry) {
+    return zip.Read(entry, Value::LARGEST_DOCUMENT).value_or("");
+}
+
 }  // namespace
 
 std::shared_ptr<Package> Package::FromFile(const std::string& path) {
@@ -36,7 +41,7 @@ std::shared_ptr<Package> Package::Open(std::unique_ptr<Zip> zip) {
     if (!zip) {
         return nullptr;
     }
-    const std::optional<Value> index = Value::FromCbor(zip->Read(PackageIndex::ENTRY).value_or(""));
+    const std::optional<Value> index = Value::FromCbor(DocumentBytes(*zip, PackageIndex::ENTRY));
     if (!index || !index->IsMap()) {
         return nullptr;
     }
@@ -85,7 +90,7 @@ Asset Package::LoadAsset(std::string_view name) {
 
 DataAsset Package::ReadDocument(const std::string& entry) {
     return FindOrMake(documents, entry, [&]() -> DataAsset {
-        std::optional<Value> document = Value::FromCbor(zip->Read(entry).value_or(""));
+        std::optional<Value> document = Value::FromCbor(DocumentBytes(*zip, entry));
         return document ? std::make_shared<Value>(std::move(*document)) : nullptr;
     });
 }

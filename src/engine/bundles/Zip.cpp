@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <ctime>
 #include <stdexcept>
 
@@ -9,15 +10,42 @@ namespace Ovlo {
 
 namespace {
 
-constexpr zip_uint64_t LARGEST_ENTRY = 64 << 20;
 constexpr zip_uint16_t DOS_DATE_1980 = 1 << 5 | 1;
+/// As much as a download may bring: sixteen times the game's own resources, which inflate to 4 MB.
+constexpr zip_uint64_t LARGEST_TOTAL = 64 << 20;
+/// Nothing that the game ships inflates to more than sixteen times its size, but zeros inflate to
+/// a thousand times theirs. An entry this small is harmless however far it inflates.
+constexpr zip_uint64_t MOST_INFLATION = 100;
+constexpr zip_uint64_t SMALL_ENTRY = 64 << 10;
+
+/// Told by the archive's directory, before anything is inflated.
+bool IsInProportion(zip_t* archive) {
+    constexpr zip_uint64_t SIZES = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE;
+    zip_uint64_t total = 0;
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t index = 0; index < count; ++index) {
+        zip_stat_t stat;
+        if (zip_stat_index(archive, zip_uint64_t(index), 0, &stat) != 0 ||
+            (stat.valid & SIZES) != SIZES) {
+            return false;
+        }
+        if (stat.size > SMALL_ENTRY && stat.size / MOST_INFLATION > stat.comp_size) {
+            return false;
+        }
+        total += std::min(stat.size, LARGEST_TOTAL + 1);
+        if (total > LARGEST_TOTAL) {
+            return false;
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
 std::unique_ptr<Zip> Zip::FromFile(const std::string& path) {
     auto result = std::make_unique<Zip>();
     result->archive.reset(zip_open(path.c_str(), ZIP_RDONLY, nullptr));
-    return result->archive ? std::move(result) : nullptr;
+    return result->archive && IsInProportion(result->archive.get()) ? std::move(result) : nullptr;
 }
 
 std::unique_ptr<Zip> Zip::FromBytes(std::string bytes) {
@@ -30,7 +58,7 @@ std::unique_ptr<Zip> Zip::FromBytes(std::string bytes) {
         zip_source_free(source);
         return nullptr;
     }
-    return result;
+    return IsInProportion(result->archive.get()) ? std::move(result) : nullptr;
 }
 
 std::string Zip::Create(const std::map<std::string, std::string>& entries) {
@@ -77,9 +105,9 @@ void Zip::Discard::operator()(zip* archive) const {
     zip_discard(archive);
 }
 
-std::optional<std::string> Zip::Read(const std::string& entry) const {
+std::optional<std::string> Zip::Read(const std::string& entry, std::size_t largest) const {
     zip_stat_t stat;
-    if (zip_stat(archive.get(), entry.c_str(), 0, &stat) != 0 || stat.size > LARGEST_ENTRY) {
+    if (zip_stat(archive.get(), entry.c_str(), 0, &stat) != 0 || stat.size > largest) {
         return std::nullopt;
     }
     zip_file_t* file = zip_fopen_index(archive.get(), stat.index, 0);

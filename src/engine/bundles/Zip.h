@@ -12,7 +12,10 @@ namespace Ovlo {
 /// A zip archive, read entry by entry.
 class Zip {
 public:
-    /// Both give null for anything that is not a sound archive.
+    static constexpr std::size_t LARGEST_ENTRY = 64 << 20;
+
+    /// Both give null for anything that is not a sound archive, and for one that would inflate
+    /// out of all proportion to its size, or to more than a download may bring.
     static std::unique_ptr<Zip> FromFile(const std::string& path);
     static std::unique_ptr<Zip> FromBytes(std::string bytes);
 
@@ -22,8 +25,9 @@ public:
 
     ~Zip();
 
-    /// Nothing for an entry that is missing, damaged or absurdly large.
-    std::optional<std::string> Read(const std::string& entry) const;
+    /// Nothing for an entry that is missing, damaged or larger than that.
+    std::optional<std::string> Read(const std::string& entry,
+                                    std::size_t largest = LARGEST_ENTRY) const;
 
 private:
     struct Discard {

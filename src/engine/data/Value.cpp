@@ -54,6 +54,9 @@ public:
 
 private:
     bool Add(Value value) {
+        if (++count > Value::MOST_VALUES) {
+            return false;
+        }
         if (open.empty()) {
             root = std::move(value);
         } else if (open.back().IsMap()) {
@@ -80,9 +83,13 @@ private:
     }
 
     std::vector<Value> open;
+    std::size_t count = 0;
 };
 
 std::optional<Value> Parse(std::string_view input, Json::input_format_t format) {
+    if (input.size() > Value::LARGEST_DOCUMENT) {
+        return std::nullopt;
+    }
     Builder builder;
     if (!Json::sax_parse(input.begin(), input.end(), &builder, format)) {
         return std::nullopt;

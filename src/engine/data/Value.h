@@ -34,7 +34,13 @@ public:
     Value& operator=(Value&&) noexcept;
     ~Value();
 
-    /// Nothing for malformed input, and for input nested deeper than any real record.
+    /// Far more than any real record holds, and little enough to hold what it makes: a value takes
+    /// some hundred bytes however few bytes of the record it was read from.
+    static constexpr std::size_t LARGEST_DOCUMENT = 1 << 20;
+    static constexpr std::size_t MOST_VALUES = 1 << 18;
+
+    /// Nothing for malformed input, and for input nested deeper, longer or with more values than
+    /// any real record.
     static std::optional<Value> FromJson(std::string_view text);
     static std::optional<Value> FromCbor(std::string_view bytes);
     /// Invalid UTF-8 in a text is written as replacement marks.
