@@ -1,6 +1,7 @@
 #include "engine/web/WebView.h"
 
 #include <gmock/gmock.h>
+
 #include <set>
 
 #include "engine/core/Files.h"
@@ -150,6 +151,28 @@ TEST_F(WebViewTest, SpacedKanaBreaksOnlyBetweenItsPhrasesAndAfterItsStops) {
         EXPECT_TRUE(ends.contains(shown.size())) << line;
     }
     EXPECT_EQ(shown, joined);
+}
+
+TEST_F(WebViewTest, APageThatAsksForTooMuchIsCutWhereItPassesItsBudget) {
+    // Twice or twenty times too long, a page shows the same: its beginning.
+    const std::pair<const char*, int> tooMuch[] = {
+        {"あい ", 20'000},
+        {"<b>あい</b> ", 2'000},
+    };
+    for (const auto& [unit, count] : tooMuch) {
+        std::vector<std::string> shown[2];
+        for (const int times : {1, 10}) {
+            std::string html = "<p>はじめ ";
+            for (int i = 0; i < count * times; ++i) {
+                html += unit;
+            }
+            Open(html + "おわり</p>");
+            shown[times > 1] = Lines();
+        }
+        EXPECT_EQ(shown[0], shown[1]) << unit;
+        EXPECT_THAT(shown[0], Contains(testing::StartsWith("はじめ"))) << unit;
+        EXPECT_THAT(shown[0], testing::Not(Contains(testing::HasSubstr("おわり")))) << unit;
+    }
 }
 
 TEST_F(WebViewTest, FollowsLinksAndStepsBack) {

@@ -45,6 +45,8 @@ constexpr int LARGEST_FONT_SIZE = 200;
 constexpr int UNDERLINE_WIDTH = 2;
 /// The layout recurses into every element, so this also bounds how deep it goes.
 constexpr int MOST_TAGS = 2000;
+/// Characters outside tags. Each line becomes an object, and the game's longest page has 1,900.
+constexpr int MOST_TEXT = 32'768;
 
 constexpr const char* DEFAULT_STYLE = R"(
     head, script, style, title, meta, link { display: none }
@@ -78,9 +80,23 @@ Color ToColor(lh::web_color color) {
            (1 / 255.f);
 }
 
-std::string WithoutExcessTags(const std::string& html) {
+/// A page that asks for more is cut where it does, as if it ended there.
+std::string WithinBudget(const std::string& html) {
     int tags = 0;
-    const auto isExcess = [&](char c) { return c == '<' && ++tags > MOST_TAGS; };
+    int text = 0;
+    bool isInTag = false;
+    const auto isExcess = [&](char c) {
+        if (c == '<') {
+            isInTag = true;
+            return ++tags > MOST_TAGS;
+        }
+        if (isInTag) {
+            isInTag = c != '>';
+            return false;
+        }
+        // The first byte of each character counts, so no cut splits one.
+        return (c & 0xC0) != 0x80 && ++text > MOST_TEXT;
+    };
     return {html.begin(), std::ranges::find_if(html, isExcess)};
 }
 
@@ -275,7 +291,7 @@ HtmlPage HtmlPage::LayOut(const std::string& html, Vec2 viewSize, const PictureS
     lh::context context;
     context.load_master_stylesheet(DEFAULT_STYLE);
     const auto document =
-        lh::document::createFromUTF8(WithoutExcessTags(html).c_str(), &recorder, &context);
+        lh::document::createFromUTF8(WithinBudget(html).c_str(), &recorder, &context);
     if (!document || !document->root()) {
         return page;
     }
