@@ -1,3 +1,6 @@
+#include <cmath>
+#include <ctime>
+
 #include "engine/core/Scheduler.h"
 #include "engine/scene/World.h"
 #include "support/EngineTest.h"
@@ -55,6 +58,42 @@ TEST_F(Lifetime, DestructionWaitsForTheEndOfTheFrameAndHappensOnce) {
     Step();
     EXPECT_FALSE(parent || child);
     EXPECT_EQ(*destructions, 1);
+}
+
+TEST_F(Lifetime, TakingManyChildrenAwayTakesTimeInProportionToTheirNumber) {
+    // A web page of words is tens of thousands of children of one object.
+    const std::pair<const char*, std::function<void(GameObject&)>> ways[] = {
+        {"with their parent", [](GameObject& parent) { parent.Destroy(); }},
+        {"one by one",
+         [](GameObject& parent) {
+             for (const Ref<GameObject>& child : parent.Children()) {
+                 child->Destroy();
+             }
+         }},
+    };
+    constexpr int FEW = 20'000;
+    for (const auto& [way, takeAway] : ways) {
+        // The least of a few tries, as other work on the machine only ever adds to it.
+        const auto processorTime = [&](int children, int tries) {
+            double least = HUGE_VAL;
+            for (int i = 0; i < tries; ++i) {
+                const int objects = World::Get().CountObjects();
+                const Ref<GameObject> parent = GameObject::Create("parent");
+                for (int child = 0; child < children; ++child) {
+                    GameObject::Create("child", parent);
+                }
+                const std::clock_t start = std::clock();
+                takeAway(*parent);
+                Step();
+                least = std::min(least, double(std::clock() - start));
+                EXPECT_LE(World::Get().CountObjects(), objects + 1) << way;
+            }
+            return least;
+        };
+        const double few = processorTime(FEW, 3);
+        // Four times as many take four times as long, not sixteen.
+        EXPECT_LT(processorTime(4 * FEW, 2), 8 * few) << way;
+    }
 }
 
 TEST_F(Lifetime, AKeptComponentHasItsDataAndEngineCallsOnItDoNothing) {

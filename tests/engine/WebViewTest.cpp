@@ -1,11 +1,15 @@
 #include "engine/web/WebView.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
+#include <regex>
 #include <set>
 
 #include "engine/core/Files.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/text/Strings.h"
+#include "engine/web/HtmlPage.h"
 #include "engine/widgets/Label.h"
 #include "support/EngineTest.h"
 #include "support/FakeHttp.h"
@@ -150,6 +154,89 @@ TEST_F(WebViewTest, SpacedKanaBreaksOnlyBetweenItsPhrasesAndAfterItsStops) {
         EXPECT_TRUE(ends.contains(shown.size())) << line;
     }
     EXPECT_EQ(shown, joined);
+}
+
+TEST_F(WebViewTest, ColouredWordsBreakOnlyWhereTheirPhrasesDo) {
+    // Each coloured part is a text of its own, yet the lines break as those of the plain text do:
+    // between phrases and after stops, wherever the line happens to end.
+    const std::string texts[] = {
+        "たくさんの ライブラリの さくしゃの みなさんと、あそんでくれた あなた。",
+        "はなまるが なくなっても だいじょうぶ。<em>おにぎり</em>は いつでも つくれます。",
+        "ふきだしの でている ともだちを タップすると <em>はなまる</em>が もらえます。",
+        "きょうの ごはんは お<em>に</em><a href='rice'>ぎり</a>と おみそしる。",
+    };
+    // Its lines, each of pieces that touch.
+    const auto linesOf = [](const std::string& html, float width) {
+        const HtmlPage page =
+            HtmlPage::LayOut("<style>em { color: red }</style>" + html, {width, 1000},
+                             [](const std::string&) { return Vec2(0); });
+        std::map<float, std::string> lines;
+        std::map<float, float> ends;
+        for (const HtmlPage::Piece& piece : page.pieces) {
+            if (piece.kind != HtmlPage::Piece::Kind::Text) {
+                continue;
+            }
+            const float top = piece.rect.min.y;
+            if (ends.contains(top)) {
+                EXPECT_NEAR(piece.rect.min.x, ends[top], 1) << width << ": " << piece.content;
+            }
+            ends[top] = piece.rect.max.x;
+            lines[top] += piece.content;
+            if (piece.content == "ぎり") {
+                const HtmlPage::Link* link = page.LinkAt(piece.rect.Center());
+                EXPECT_TRUE(link && link->href == "rice") << width;
+            }
+        }
+        std::vector<std::string> trimmed;
+        for (const auto& [top, line] : lines) {
+            trimmed.emplace_back(Trim(line));
+        }
+        return trimmed;
+    };
+    for (const std::string& text : texts) {
+        const std::string plain = std::regex_replace(text, std::regex("<[^>]*>"), "");
+        // Where a line may end: before a space, or after a stop.
+        std::set<std::size_t> ends;
+        std::size_t length = 0;
+        for (const char32_t code : DecodeUtf8(plain)) {
+            if (code == U' ') {
+                ends.insert(length);
+            } else if (++length; code == U'、' || code == U'。') {
+                ends.insert(length);
+            }
+        }
+        for (float width = 200; width <= 700; width += 5) {
+            const std::vector<std::string> lines = linesOf(text, width);
+            EXPECT_EQ(lines, linesOf(plain, width)) << width;
+            std::size_t shown = 0;
+            for (const std::string& line : lines) {
+                shown += DecodeUtf8(ReplaceAll(line, " ", "")).size();
+                EXPECT_TRUE(ends.contains(shown)) << width << ": " << line;
+            }
+        }
+    }
+}
+
+TEST_F(WebViewTest, APageThatAsksForTooMuchIsCutWhereItPassesItsBudget) {
+    // Twice or twenty times too long, a page shows the same: its beginning.
+    const std::pair<const char*, int> tooMuch[] = {
+        {"あい ", 20'000},
+        {"<b>あい</b> ", 2'000},
+    };
+    for (const auto& [unit, count] : tooMuch) {
+        std::vector<std::string> shown[2];
+        for (const int times : {1, 10}) {
+            std::string html = "<p>はじめ ";
+            for (int i = 0; i < count * times; ++i) {
+                html += unit;
+            }
+            Open(html + "おわり</p>");
+            shown[times > 1] = Lines();
+        }
+        EXPECT_EQ(shown[0], shown[1]) << unit;
+        EXPECT_THAT(shown[0], Contains(testing::StartsWith("はじめ"))) << unit;
+        EXPECT_THAT(shown[0], testing::Not(Contains(testing::HasSubstr("おわり")))) << unit;
+    }
 }
 
 TEST_F(WebViewTest, FollowsLinksAndStepsBack) {

@@ -33,13 +33,34 @@ void GameObject::Destroy() {
 }
 
 void GameObject::DestroyImmediate() {
-    if (isGoing) {
-        return;
-    }
+    DestroyTogether({this});
+}
+
+void GameObject::DestroyTogether(const std::vector<Ref<GameObject>>& doomed) {
     // Every hook runs before anything is taken apart, so that hooks still see their neighbours.
-    ForEachInTree([](GameObject& each) { each.isGoing = true; });
-    DestroyComponents();
-    Dismantle();
+    std::vector<std::shared_ptr<GameObject>> going;
+    for (const Ref<GameObject>& object : doomed) {
+        if (object && !object->isGoing) {
+            object->ForEachInTree([](GameObject& each) { each.isGoing = true; });
+            going.push_back(object->Shared());
+        }
+    }
+    for (const auto& object : going) {
+        object->DestroyComponents();
+    }
+    // A parent loses them all at once: one by one, each would cost as much as its list is long.
+    std::vector<std::shared_ptr<GameObject>> parents;
+    for (const auto& object : going) {
+        if (GameObject* former = std::exchange(object->parent, nullptr)) {
+            parents.push_back(former->Shared());
+        }
+        object->Dismantle();
+    }
+    std::ranges::sort(parents);
+    parents.erase(std::ranges::unique(parents).begin(), parents.end());
+    for (const auto& parent : parents) {
+        std::erase_if(parent->children, [](const auto& child) { return child->isDestroyed; });
+    }
 }
 
 void GameObject::DestroyComponents() {
@@ -52,6 +73,9 @@ void GameObject::DestroyComponents() {
 }
 
 void GameObject::Dismantle() {
+    if (isDestroyed) {
+        return;
+    }
     // The world holds the remains until the frame ends: a caller may still be running in them.
     World::Get().remains.push_back(Shared());
     isGoing = isDestroyed = true;
@@ -59,8 +83,11 @@ void GameObject::Dismantle() {
     for (const auto& component : std::exchange(components, {})) {
         component->Destroy();
     }
-    while (!children.empty()) {
-        children.back()->Dismantle();
+    // All at once: taking them from the list one by one costs as much as the list is long.
+    const auto below = std::exchange(children, {});
+    for (auto child = below.rbegin(); child != below.rend(); ++child) {
+        (*child)->parent = nullptr;
+        (*child)->Dismantle();
     }
     source.reset();
     Detach();

@@ -133,6 +133,8 @@ private:
     friend class World;
 
     static std::shared_ptr<GameObject> CreateSceneRoot(std::string name);
+    /// As `DestroyImmediate`, for all of them at once.
+    static void DestroyTogether(const std::vector<Ref<GameObject>>& doomed);
 
     std::shared_ptr<GameObject> Shared();
     Rect ParentRect() const;

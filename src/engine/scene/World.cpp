@@ -117,11 +117,7 @@ void World::DestroyDoomed() {
                 std::erase(component->owner->components, Keep(&*component));
             }
         }
-        for (const Ref<GameObject>& object : std::exchange(doomedObjects, {})) {
-            if (object) {
-                object->DestroyImmediate();
-            }
-        }
+        GameObject::DestroyTogether(std::exchange(doomedObjects, {}));
     }
     if (!remains.empty()) {
         std::erase_if(components, [](const auto& component) { return component->IsDestroyed(); });

@@ -14,29 +14,57 @@ namespace Ovlo {
 
 namespace {
 
+bool IsBlank(char32_t code) {
+    return code <= U' ' || code == U'\u3000';
+}
+
 /// Kana written with a space between its phrases, as the game's own lines are, reads best broken
-/// only at those spaces and after its stops: "まちましょ" and "う。" on two lines do not. A run
-/// longer than any phrase is prose or a name, and keeps every break that the rules allow.
+/// only at those spaces and after its stops: "まちましょ" and "う。" on two lines do not. A phrase
+/// longer than any is prose or a name, and keeps every break that the rules allow.
 void KeepPhrasesWhole(std::u32string_view text, std::vector<bool>& mayBreak) {
     constexpr std::size_t LONGEST_PHRASE = 12;
     constexpr std::u32string_view STOPS = U"、。！？」）…";
-    const auto isBlank = [](char32_t code) { return code <= U' ' || code == U'\u3000'; };
-    if (std::ranges::none_of(text, isBlank)) {
+    const auto isStop = [&](char32_t code) { return STOPS.find(code) != STOPS.npos; };
+    if (std::ranges::none_of(text, IsBlank)) {
         return;
     }
     for (std::size_t first = 0; first < text.size();) {
         std::size_t end = first;
-        while (end < text.size() && !isBlank(text[end])) {
+        while (end < text.size() && !IsBlank(text[end]) &&
+               (end == first || !isStop(text[end - 1]))) {
             ++end;
         }
         if (end - first <= LONGEST_PHRASE) {
-            for (std::size_t i = first + 1; i < end; ++i) {
-                mayBreak[i] = mayBreak[i] && STOPS.find(text[i - 1]) != std::u32string_view::npos;
-            }
+            std::fill(mayBreak.begin() + std::ptrdiff_t(std::min(first + 1, end)),
+                      mayBreak.begin() + std::ptrdiff_t(end), false);
         }
-        first = end + 1;
+        first = end < text.size() && IsBlank(text[end]) ? end + 1 : end;
     }
 }
+
+/// The same strict Japanese rules as the game's own labels.
+std::vector<bool> BreaksOf(std::u32string_view text) {
+    std::vector<bool> mayBreak = FindLineBreaks(text);
+    KeepPhrasesWhole(text, mayBreak);
+    return mayBreak;
+}
+
+/// Each text of a page, in the order in which the page has them, and how it is cut into words.
+struct TextPlan {
+    std::u32string text;
+    std::vector<bool> mayBreak = {};
+    /// Its first word goes on from the text before it, as "は" does after a coloured "おにぎり".
+    bool isGlued = false;
+    /// What goes on from its last word in the texts after it, up to where a line may begin.
+    std::u32string tail = {};
+};
+
+/// Texts that run on into each other: those of a block between its breaks and pictures.
+struct Run {
+    std::u32string text;
+    /// Each text's number, and where it begins.
+    std::vector<std::pair<std::size_t, std::size_t>> parts;
+};
 
 namespace lh = litehtml;
 
@@ -45,6 +73,8 @@ constexpr int LARGEST_FONT_SIZE = 200;
 constexpr int UNDERLINE_WIDTH = 2;
 /// The layout recurses into every element, so this also bounds how deep it goes.
 constexpr int MOST_TAGS = 2000;
+/// Characters outside tags. Each line becomes an object, and the game's longest page has 1,900.
+constexpr int MOST_TEXT = 32'768;
 
 constexpr const char* DEFAULT_STYLE = R"(
     head, script, style, title, meta, link { display: none }
@@ -78,10 +108,54 @@ Color ToColor(lh::web_color color) {
            (1 / 255.f);
 }
 
-std::string WithoutExcessTags(const std::string& html) {
+/// A page that asks for more is cut where it does, as if it ended there.
+std::string WithinBudget(const std::string& html) {
     int tags = 0;
-    const auto isExcess = [&](char c) { return c == '<' && ++tags > MOST_TAGS; };
+    int text = 0;
+    bool isInTag = false;
+    const auto isExcess = [&](char c) {
+        if (c == '<') {
+            isInTag = true;
+            return ++tags > MOST_TAGS;
+        }
+        if (isInTag) {
+            isInTag = c != '>';
+            return false;
+        }
+        // The first byte of each character counts, so no cut splits one.
+        return (c & 0xC0) != 0x80 && ++text > MOST_TEXT;
+    };
     return {html.begin(), std::ranges::find_if(html, isExcess)};
+}
+
+/// litehtml breaks a line between any two texts, even inside a phrase. So a word that goes on from
+/// the text before it takes no room and is drawn back over the end of the word it goes on from,
+/// which takes room for both: the phrase moves to the next line whole.
+constexpr char GLUED = '\x01';
+/// Then the part of the phrase in the texts after the word, which it makes room for.
+constexpr char TAIL = '\x02';
+struct Word {
+    bool isGlued = false;
+    std::string_view shown;
+    std::string_view tail;
+};
+
+Word ReadWord(std::string_view text) {
+    Word word;
+    word.isGlued = text.starts_with(GLUED);
+    text.remove_prefix(word.isGlued);
+    const std::size_t tail = text.find(TAIL);
+    word.shown = text.substr(0, tail);
+    word.tail = tail == text.npos ? "" : text.substr(tail + 1);
+    return word;
+}
+
+float Advances(std::string_view text) {
+    float width = 0;
+    for (const char32_t character : DecodeUtf8(text)) {
+        width += Font::Get().Advance(character);
+    }
+    return width;
 }
 
 /// What litehtml measures and draws with. It records the drawing as a page's pieces.
@@ -102,46 +176,79 @@ public:
     }
 
     int text_width(const char* text, lh::uint_ptr font) override {
-        float width = 0;
-        for (const char32_t character : DecodeUtf8(text)) {
-            width += Font::Get().Advance(character);
-        }
-        return int(std::lround(width * FontOf(font).size));
+        const Word word = ReadWord(text);
+        return word.isGlued ? 0 : Width(Advances(word.shown) + Advances(word.tail), font);
     }
 
     void split_text(const char* text, const std::function<void(const char*)>& onWord,
                     const std::function<void(const char*)>& onSpace) override {
-        const std::u32string characters = DecodeUtf8(text);
-        // The same strict Japanese rules as the game's own labels.
-        std::vector<bool> mayBreak = FindLineBreaks(characters);
-        KeepPhrasesWhole(characters, mayBreak);
-        std::u32string word;
-        const auto endWord = [&] {
-            if (!word.empty()) {
-                onWord(EncodeUtf8(std::exchange(word, {})).c_str());
+        std::u32string characters = DecodeUtf8(text);
+        if (isSurveying) {
+            // Whole, as a style sheet's text must stay.
+            onWord(text);
+            texts.push_back({std::move(characters)});
+            return;
+        }
+        const TextPlan plan = TakePlan(std::move(characters));
+        std::string word = plan.isGlued ? std::string(1, GLUED) : "";
+        const auto endWord = [&](bool isLast) {
+            if (word.size() > std::size_t(word.starts_with(GLUED))) {
+                if (isLast && !plan.tail.empty()) {
+                    word += TAIL + EncodeUtf8(plan.tail);
+                }
+                onWord(std::exchange(word, {}).c_str());
             }
         };
-        for (std::size_t i = 0; i < characters.size(); ++i) {
-            const bool isBlank = characters[i] <= U' ';
-            if (isBlank || mayBreak[i]) {
-                endWord();
+        for (std::size_t i = 0; i < plan.text.size(); ++i) {
+            const bool isBlank = plan.text[i] <= U' ';
+            if (isBlank || plan.mayBreak[i]) {
+                endWord(false);
             }
             if (isBlank) {
                 onSpace(" ");
             } else {
-                word += characters[i];
+                word += EncodeUtf8(std::u32string_view(&plan.text[i], 1));
             }
         }
-        endWord();
+        endWord(true);
     }
 
     void draw_text(lh::uint_ptr, const char* text, lh::uint_ptr font, lh::web_color color,
                    const lh::position& box) override {
+        const Word word = ReadWord(text);
+        // A phrase too long for its line has broken anyway, and its rest begins the next one.
+        const bool goesOn = word.isGlued && box.x == placedEnd;
+        placedEnd = box.x + box.width;
+        const lh::position drawn = Drawn(word, font, box, goesOn);
         const Style style = FontOf(font);
-        AddText({Kind::Text, ToRect(box), ToColor(color), text, style.size});
+        AddText({Kind::Text, ToRect(drawn), ToColor(color), std::string(word.shown), style.size});
         if (style.isUnderlined) {
-            AddBox({box.x, FarSide(box.y, box.height), box.width, UNDERLINE_WIDTH}, color);
+            AddBox({drawn.x, FarSide(drawn.y, drawn.height), drawn.width, UNDERLINE_WIDTH}, color);
         }
+    }
+
+    /// Where a word placed at `box` shows.
+    lh::position Drawn(const Word& word, lh::uint_ptr font, lh::position box, bool goesOn) const {
+        if (goesOn) {
+            box.x -= Width(Advances(word.shown) + Advances(word.tail), font);
+        }
+        box.width = Width(Advances(word.shown), font);
+        return box;
+    }
+
+    /// A first reading, of each text whole, finds which of them run on into each other.
+    void Survey(const std::string& html, lh::context& context) {
+        isSurveying = true;
+        if (const auto document = lh::document::createFromUTF8(html.c_str(), this, &context);
+            document && document->root()) {
+            std::vector<Run> runs(1);
+            std::size_t next = 0;
+            if (FindRuns(document->root(), runs, next)) {
+                PlanTexts(runs);
+            }
+        }
+        isSurveying = false;
+        fonts.clear();
     }
 
     void draw_list_marker(lh::uint_ptr, const lh::list_marker& marker) override {
@@ -209,6 +316,83 @@ public:
 private:
     using Kind = HtmlPage::Piece::Kind;
 
+    int Width(float advances, lh::uint_ptr font) const {
+        return int(std::lround(advances * FontOf(font).size));
+    }
+
+    /// Visits the texts in their order; false when the page's elements do not match them.
+    bool FindRuns(const lh::element::ptr& element, std::vector<Run>& runs,
+                  std::size_t& next) const {
+        if (element->is_white_space()) {
+            runs.back().text += U' ';
+            return true;
+        }
+        if (element->get_display() == lh::display_inline_text) {
+            std::string text;
+            element->get_text(text);
+            // Those that make no element, such as a style sheet's, are passed over.
+            const std::u32string shown = DecodeUtf8(text);
+            while (next < texts.size() && texts[next].text != shown) {
+                ++next;
+            }
+            if (next == texts.size()) {
+                return false;
+            }
+            runs.back().parts.emplace_back(next, runs.back().text.size());
+            runs.back().text += texts[next++].text;
+            return true;
+        }
+        if (element->is_comment()) {
+            return true;
+        }
+        const bool runsOn = element->get_display() == lh::display_inline && !element->is_replaced();
+        if (!runsOn) {
+            runs.emplace_back();
+        }
+        for (std::size_t i = 0; i < element->get_children_count(); ++i) {
+            if (!FindRuns(element->get_child(int(i)), runs, next)) {
+                return false;
+            }
+        }
+        if (!runsOn) {
+            runs.emplace_back();
+        }
+        return true;
+    }
+
+    void PlanTexts(const std::vector<Run>& runs) {
+        for (const Run& run : runs) {
+            const std::vector<bool> mayBreak =
+                run.parts.empty() ? std::vector<bool>() : BreaksOf(run.text);
+            const auto mayBegin = [&](std::size_t i) {
+                return i == run.text.size() || run.text[i] <= U' ' || mayBreak[i];
+            };
+            for (const auto& [index, start] : run.parts) {
+                TextPlan& plan = texts[index];
+                const std::size_t end = start + plan.text.size();
+                plan.mayBreak.assign(mayBreak.begin() + std::ptrdiff_t(start),
+                                     mayBreak.begin() + std::ptrdiff_t(end));
+                plan.isGlued = start > 0 && run.text[start - 1] > U' ' && !mayBegin(start);
+                std::size_t last = end;
+                while (end > start && run.text[end - 1] > U' ' && !mayBegin(last)) {
+                    ++last;
+                }
+                plan.tail = run.text.substr(end, last - end);
+            }
+        }
+    }
+
+    /// Texts come in the order of the first reading; one that it did not see stands alone.
+    TextPlan TakePlan(std::u32string text) {
+        const std::size_t index = nextText++;
+        if (index < texts.size() && texts[index].text == text &&
+            texts[index].mayBreak.size() == text.size()) {
+            return texts[index];
+        }
+        std::vector<bool> mayBreak = BreaksOf(text);
+        return {std::move(text), std::move(mayBreak)};
+    }
+
     struct Style {
         float size = DEFAULT_FONT_SIZE;
         bool isUnderlined = false;
@@ -250,16 +434,29 @@ private:
     const HtmlPage::PictureSize& pictureSize;
     std::vector<Style> fonts;
     std::size_t lastText = std::size_t(-1);
+    bool isSurveying = false;
+    std::vector<TextPlan> texts;
+    std::size_t nextText = 0;
+    /// The right end of the last text that litehtml placed.
+    int placedEnd = INT_MIN;
 };
 
-/// An inline link lies where its words and pictures do; any other is its whole box.
-void AddLinkAreas(const lh::element::ptr& element, HtmlPage::Link link, HtmlPage& page) {
-    if (element->get_display() == lh::display_inline) {
+/// An inline link lies where its words and pictures show; any other is its whole box.
+void AddLinkAreas(const lh::element::ptr& element, HtmlPage::Link link, const Recorder& recorder,
+                  HtmlPage& page) {
+    const lh::style_display display = element->get_display();
+    if (display == lh::display_inline) {
         for (std::size_t i = 0; i < element->get_children_count(); ++i) {
-            AddLinkAreas(element->get_child(int(i)), link, page);
+            AddLinkAreas(element->get_child(int(i)), link, recorder, page);
         }
     } else if (element->is_visible()) {
         lh::position box = element->get_placement();
+        if (display == lh::display_inline_text) {
+            std::string text;
+            element->get_text(text);
+            const Word word = ReadWord(text);
+            box = recorder.Drawn(word, element->get_font(), box, word.isGlued);
+        }
         box += element->get_paddings();
         box += element->get_borders();
         link.rect = ToRect(box);
@@ -274,8 +471,9 @@ HtmlPage HtmlPage::LayOut(const std::string& html, Vec2 viewSize, const PictureS
     Recorder recorder(page, viewSize, pictureSize);
     lh::context context;
     context.load_master_stylesheet(DEFAULT_STYLE);
-    const auto document =
-        lh::document::createFromUTF8(WithoutExcessTags(html).c_str(), &recorder, &context);
+    const std::string within = WithinBudget(html);
+    recorder.Survey(within, context);
+    const auto document = lh::document::createFromUTF8(within.c_str(), &recorder, &context);
     if (!document || !document->root()) {
         return page;
     }
@@ -285,7 +483,7 @@ HtmlPage HtmlPage::LayOut(const std::string& html, Vec2 viewSize, const PictureS
     document->draw(0, 0, 0, &whole);
     for (const lh::element::ptr& anchor : document->root()->select_all("a[href]")) {
         const bool isExternal = std::string_view(anchor->get_attr("target", "")) == "_blank";
-        AddLinkAreas(anchor, {{}, anchor->get_attr("href", ""), isExternal}, page);
+        AddLinkAreas(anchor, {{}, anchor->get_attr("href", ""), isExternal}, recorder, page);
     }
     return page;
 }
