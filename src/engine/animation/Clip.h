@@ -47,7 +47,7 @@ private:
 
 /// What one state of an animator plays: keyframes on channels, and events.
 struct Clip {
-    /// No state plays for longer, so that whatever waits on one's end is sure to see it: four
+    /// No state plays for longer, so that whatever waits on one's end is sure to see it: over four
     /// times the longest that the game ships, the fourteen seconds of a wander in the background.
     static constexpr float LONGEST = 60;
 
