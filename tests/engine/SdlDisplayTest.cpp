@@ -75,5 +75,30 @@ TEST(SdlDisplay, PagesPastTheBudgetAreKeptSmallerOrNotAtAll) {
     EXPECT_EQ(pages.reads, std::vector<int>(12, 1));
 }
 
+// Pages that no screen shows any more make room for those that one does, which are kept whole
+// however many were shown before; a page that gave way is read again when it is shown again.
+TEST(SdlDisplay, PagesThatAreNoLongerShownMakeRoomForThoseThatAre) {
+    SdlDisplay display = DummyDisplay(3 * PAGE);
+    Pages pages(6);
+    const auto show = [&](int first, int count) {
+        DrawList list;
+        list.Reset(SCREEN);
+        for (int i = first; i < first + count; ++i) {
+            list.AddQuad(pages.textures[i].get(), {}, {{0, 0}, SCREEN}, {{0, 0}, {1, 1}},
+                         {1, 1, 1, 1});
+        }
+        display.Present(list);
+    };
+    show(0, 3);
+    show(3, 3);
+    EXPECT_EQ(display.PageBytes(), 3 * PAGE);
+    EXPECT_EQ(pages.reads, std::vector<int>({1, 1, 1, 1, 1, 1}));
+    show(1, 3);
+    EXPECT_EQ(display.PageBytes(), 3 * PAGE) << "each shown page is kept whole";
+    EXPECT_EQ(pages.reads, std::vector<int>({1, 2, 2, 1, 1, 1}));
+    show(1, 3);
+    EXPECT_EQ(pages.reads, std::vector<int>({1, 2, 2, 1, 1, 1}));
+}
+
 }  // namespace
 }  // namespace Ovlo

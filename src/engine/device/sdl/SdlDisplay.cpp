@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <stdexcept>
 #include <utility>
 
@@ -160,6 +161,12 @@ void SdlDisplay::WaitForInput(double seconds) {
 
 void SdlDisplay::Present(const DrawList& list) {
     std::erase_if(uploads, [](const auto& upload) { return upload.first.expired(); });
+    ++frame;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.texture && batch.texture->IsPackaged()) {
+            uploads[batch.texture->weak_from_this()].shownIn = frame;
+        }
+    }
     flipped = list.Vertices();
     for (DrawList::Vertex& vertex : flipped) {
         vertex.position.y = size.y - vertex.position.y;
@@ -218,10 +225,12 @@ std::size_t SdlDisplay::PageBytes() const {
 void SdlDisplay::Read(Upload& upload, Texture& texture, Bitmap::Shrink wanted) {
     upload = {};
     upload.enough = wanted;
-    const std::size_t left = pageBudget - std::min(pageBudget, PageBytes());
+    upload.shownIn = frame;
+    std::size_t left = pageBudget - std::min(pageBudget, PageBytes());
     if (!texture.HoldsPixels()) {
         const std::string png = texture.Png();
         if (const std::optional<Bitmap::Size> size = Bitmap::PngSize(png)) {
+            left = RoomFor(wanted.FittedTo(*size).BytesOf(*size));
             const std::optional<Bitmap::Shrink> shrink = wanted.FittedTo(*size).Within(*size, left);
             if (!shrink) {
                 return;
@@ -239,6 +248,7 @@ void SdlDisplay::Read(Upload& upload, Texture& texture, Bitmap::Shrink wanted) {
     }
     Bitmap bitmap = texture.TakePixels();
     const Bitmap::Size size{bitmap.width, bitmap.height};
+    left = RoomFor(wanted.FittedTo(size).BytesOf(size));
     const std::optional<Bitmap::Shrink> shrink = wanted.FittedTo(size).Within(size, left);
     if (!shrink) {
         return;
@@ -251,6 +261,30 @@ void SdlDisplay::Read(Upload& upload, Texture& texture, Bitmap::Shrink wanted) {
     Fill(upload, bitmap, 0, 0);
     upload.bytes = shrink->BytesOf(size);
     upload.enough = Larger(wanted, *shrink);
+}
+
+// The game's own pages stay as sharp as ever however long it plays: one that no screen shows now
+// gives way, and is read again when it is shown.
+std::size_t SdlDisplay::RoomFor(std::size_t bytes) {
+    const auto isIdle = [this](const auto& entry) {
+        return entry.second.bytes > 0 && entry.second.shownIn != frame;
+    };
+    const auto shownEarlier = [](const auto& a, const auto& b) {
+        return a.second.shownIn < b.second.shownIn;
+    };
+    std::size_t used = PageBytes();
+    while (used > pageBudget || bytes > pageBudget - used) {
+        auto idle = uploads | std::views::filter(isIdle);
+        const auto oldest = std::ranges::min_element(idle, shownEarlier);
+        if (oldest == idle.end()) {
+            break;
+        }
+        used -= oldest->second.bytes;
+        oldest->second.texture.reset();
+        oldest->second.enough.reset();
+        oldest->second.bytes = 0;
+    }
+    return pageBudget - std::min(pageBudget, used);
 }
 
 void SdlDisplay::Create(Upload& upload, Bitmap::Size size) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,9 +22,9 @@ namespace Ovlo {
 /// and resume.
 class SdlDisplay final : public Display {
 public:
-    /// What the pages that it keeps of packaged pictures may take between them: over twice what the
-    /// game's own take on any screen (41 MB on the field at 1080 x 2400), so that only a host's
-    /// oversized pages ever meet it, and they cost the game no more than about 100 MiB.
+    /// What the pages that it keeps of packaged pictures may take between them: over twice what one
+    /// screen of the game's own shows (41 MB on the field at 1080 x 2400), so that only a host's
+    /// oversized pages are ever drawn smaller for it, and they cost no more than about 100 MiB.
     static constexpr std::size_t PAGE_BUDGET = std::size_t(96) << 20;
 
     /// With `fitsDesktop` the window shrinks, keeping its shape, until the desktop has room for it.
@@ -50,6 +51,8 @@ private:
         /// kept smaller, or left out, is read again only when something shows it larger.
         std::optional<Bitmap::Shrink> enough;
         std::size_t bytes = 0;
+        /// The last frame whose list holds it.
+        std::uint64_t shownIn = 0;
     };
 
     /// Shuts SDL down; as the first member it goes after the window and all that was drawn in it.
@@ -69,6 +72,9 @@ private:
     /// The smallest that the batch's picture may be, for its page to look sharp.
     Bitmap::Shrink ShrinkFor(const DrawList::Batch& batch) const;
     void Read(Upload& upload, Texture& texture, Bitmap::Shrink wanted);
+    /// What is left of the budget once pages that this frame does not show have made room for
+    /// `bytes`, those shown longest ago first.
+    std::size_t RoomFor(std::size_t bytes);
     void Create(Upload& upload, Bitmap::Size size);
     /// False, with nothing uploaded, if the picture cannot be read that way.
     bool FillInBands(Upload& upload, std::string_view png, Bitmap::Shrink wanted);
@@ -81,6 +87,7 @@ private:
     std::unique_ptr<SDL_Window, Destroy> window;
     std::unique_ptr<SDL_Renderer, Destroy> renderer;
     std::map<std::weak_ptr<Texture>, Upload, std::owner_less<>> uploads;
+    std::uint64_t frame = 0;
     std::vector<DrawList::Vertex> flipped;
 };
 
