@@ -74,6 +74,7 @@ Driver::Command Driver::FindCommand(const std::string& name) {
         {"skip", &Driver::Skip},
         {"restart", &Driver::Restart},
         {"evict", &Driver::Evict},
+        {"tolerate", &Driver::Tolerate},
         {"outdate", &Driver::Outdate},
         {"fault", &Driver::Spoil},
         {"sent", &Driver::Sent},

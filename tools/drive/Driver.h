@@ -62,6 +62,7 @@ private:
     void SwapDevice(const Line& line);
     void Unstored(const Line& line);
     void Evict(const Line& line);
+    void Tolerate(const Line& line);
     void Outdate(const Line& line);
     void Spoil(const Line& line);
     void Sent(const Line& line);

@@ -66,6 +66,11 @@ void Driver::Unstored(const Line& line) {
     }
 }
 
+void Driver::Tolerate(const Line& line) {
+    Expect(line.Word(0) == "faults", "only faults can be tolerated");
+    phone.TolerateFaults();
+}
+
 void Driver::Evict(const Line& line) {
     if (line.Word(0) == "all") {
         AssetBundleManager::Instance()->CacheClear();

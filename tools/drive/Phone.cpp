@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 #include <fstream>
+#include <iostream>
 #include <utility>
 
 #include "drive/Failure.h"
@@ -84,6 +85,9 @@ void Phone::Shutdown() {
 }
 
 void Phone::ThrowFaults() {
+    if (toleratesFaults && !faults.empty()) {
+        std::cerr << "the game reported a fault:" << std::exchange(faults, {}) << "\n";
+    }
     if (!faults.empty()) {
         throw Failure("the game reported a fault:" + std::exchange(faults, {}));
     }

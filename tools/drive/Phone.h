@@ -53,6 +53,9 @@ public:
 
     /// Ends the game; throws when that reports a fault.
     void Shutdown();
+    /// From now on a fault that the game reports is printed, and play goes on: damaged content
+    /// is meant to be refused.
+    void TolerateFaults() { toleratesFaults = true; }
 
 private:
     void Boot(std::int64_t unixMicroseconds);
@@ -61,6 +64,7 @@ private:
     GameOptions options;
     Network* network = nullptr;
     std::string faults;
+    bool toleratesFaults = false;
     std::unique_ptr<Game> game;
     std::vector<float> frameMicroseconds;
 };
