@@ -47,9 +47,9 @@ private:
 
 /// What one state of an animator plays: keyframes on channels, and events.
 struct Clip {
-    /// No state plays for longer, so that whatever waits on one's end is sure to see it: over four
-    /// times the longest that the game ships, the fourteen seconds of a wander in the background.
-    static constexpr float LONGEST = 60;
+    /// No state plays for longer, so that whatever waits on one's end is sure to see it soon: over
+    /// twice the longest that the game ships, the fourteen seconds of a wander in the background.
+    static constexpr float LONGEST = 30;
 
     struct Key {
         float time;
