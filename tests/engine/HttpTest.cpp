@@ -216,6 +216,18 @@ TEST_F(CurlHttpTest, FollowsRedirectsOnlyToHttpsOrThisMachine) {
     }
 }
 
+// Each step of the chain comes well within the time-out, the whole chain does not.
+TEST_F(CurlHttpTest, RedirectsDoNotStretchTheTimeOutOfTheWholeExchange) {
+    const Reply step{"HTTP/1.1 302 Go\r\nLocation: /x\r\nContent-Length: 0\r\n\r\n", 7};
+    const Reply answer{"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nhi"};
+    request.followsRedirects = true;
+    request.timeoutSeconds = 1;
+    auto served = Host({step, step, step, step, answer});
+    const HttpTransfer done = Finish();
+    EXPECT_EQ(done.error, "Timeout was reached");
+    EXPECT_LE(served.get().size(), 2u);
+}
+
 TEST(CurlLibrary, SaysWhatKeepsALibraryFromTakingTheGameOnline) {
     std::string problem;
     EXPECT_EQ(CurlLibrary::Open("libovlo-absent.so.9", problem).easy_init, nullptr);
