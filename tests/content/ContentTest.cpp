@@ -24,20 +24,35 @@ std::string NameIn(const HttpRequest& request) {
     return request.url.substr(request.url.find(PLATFORM) + PLATFORM.size() + 1);
 }
 
-/// The real network, with stalls given up on sooner.
+/// The real network, with stalls given up on sooner, and the reason of each failure noted.
 class ShortStalls final : public Http {
 public:
     /// The real one is made first, so that this one is the network the game reaches.
-    explicit ShortStalls(std::unique_ptr<Http> real) : real(std::move(real)) {}
+    ShortStalls(std::unique_ptr<Http> real, std::vector<std::string>& errors)
+        : real(std::move(real)), errors(errors) {}
 
     void Start(const std::shared_ptr<HttpTransfer>& transfer) override {
         transfer->request.stallSeconds = 1;
+        started.push_back(transfer);
         real->Start(transfer);
     }
-    void Poll() override { real->Poll(); }
+    void Poll() override {
+        real->Poll();
+        // The game takes an outcome only after this poll, so a transfer that has just ended is
+        // still there to read.
+        std::erase_if(started, [&](const std::weak_ptr<HttpTransfer>& each) {
+            const auto transfer = each.lock();
+            if (transfer && transfer->IsNetworkError()) {
+                errors.push_back(transfer->error);
+            }
+            return !transfer || transfer->isDone;
+        });
+    }
 
 private:
     std::unique_ptr<Http> real;
+    std::vector<std::string>& errors;
+    std::vector<std::weak_ptr<HttpTransfer>> started;
 };
 
 }  // namespace
@@ -131,7 +146,7 @@ private:
 
 void ContentTest::LaunchOverTheWire() {
     Restart([this](Ports& ports) {
-        ports.http = std::make_unique<ShortStalls>(std::move(ports.http));
+        ports.http = std::make_unique<ShortStalls>(std::move(ports.http), networkErrors);
     });
     http = nullptr;
     if (!host) {

@@ -50,6 +50,8 @@ protected:
     std::map<std::string, std::string> files;
     /// Sees each transfer first; true keeps it from the server.
     std::function<bool(const std::string& name, HttpTransfer&)> intercept;
+    /// Over the wire, why each transfer that failed did.
+    std::vector<std::string> networkErrors;
 
     std::optional<float> offeredMegabytes;
     NoParameterDel confirm;

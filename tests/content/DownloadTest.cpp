@@ -10,6 +10,7 @@ namespace Ovlo {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 constexpr auto HEAD = HttpRequest::Method::Head;
 constexpr const char* GOODS = "GoodsMasterDataObject.asset";
@@ -274,27 +275,35 @@ TEST_F(DownloadTest, AHostThatHoldsTheSocketFailsOnlyWhatItHolds) {
     EXPECT_EQ(manager->NowState(), State::Success);
     EXPECT_FALSE(Load({"d"})->IsBusy()) << "the next loader is served";
 
-    const std::pair<const char*, std::function<bool(const std::string&, HttpTransfer&)>> hosts[] = {
-        {"holds a download",
-         [](const std::string& name, HttpTransfer& transfer) {
-             return name == "a" && transfer.request.method == HttpRequest::Method::Get;
-         }},
-        {"holds the manifest",
-         [](const std::string& name, HttpTransfer&) { return name == "Android"; }},
-        {"sends the manifest off to plain http",
-         [](const std::string& name, HttpTransfer& transfer) {
-             if (name == "Android") {
-                 transfer.Answer(302, "",
-                                 {{"Location", "http://192.0.2.2/asset/1.0.1/Android/Android"}});
-             }
-             return name == "Android";
-         }}};
-    for (const auto& [what, hold] : hosts) {
+    const struct {
+        const char* what;
+        std::function<bool(const std::string&, HttpTransfer&)> hold;
+        const char* error;
+    } hosts[] = {{"holds a download",
+                  [](const std::string& name, HttpTransfer& transfer) {
+                      return name == "a" && transfer.request.method == HttpRequest::Method::Get;
+                  },
+                  "received nothing for 1 seconds"},
+                 {"holds the manifest",
+                  [](const std::string& name, HttpTransfer&) { return name == "Android"; },
+                  "received nothing for 1 seconds"},
+                 {"sends the manifest off to plain http",
+                  [](const std::string& name, HttpTransfer& transfer) {
+                      if (name == "Android") {
+                          transfer.Answer(
+                              302, "",
+                              {{"Location", "http://192.0.2.2/asset/1.0.1/Android/Android"}});
+                      }
+                      return name == "Android";
+                  },
+                  "refused a redirect to http://192.0.2.2/"}};
+    for (const auto& [what, hold, error] : hosts) {
         SCOPED_TRACE(what);
         LaunchOverTheWire();
         manager->CacheClear();
         timesReady = 0;
         intercept = hold;
+        networkErrors.clear();
         const auto isPrompt = [start = Clock::now()] { return Clock::now() - start < 4s; };
         Prepare("1.0.1");
         if (confirm) {
@@ -303,6 +312,7 @@ TEST_F(DownloadTest, AHostThatHoldsTheSocketFailsOnlyWhatItHolds) {
         }
         EXPECT_TRUE(isPrompt());
         ExpectFailure();
+        EXPECT_THAT(networkErrors, ElementsAre(HasSubstr(error)));
     }
 }
 

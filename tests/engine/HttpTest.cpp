@@ -157,32 +157,40 @@ TEST_F(CurlHttpTest, AnythingButAWholeAnswerIsANetworkError) {
 }
 
 // A host that holds the socket must not freeze the game, however it does so; one that is slow
-// but never still is waited for.
+// but never still is waited for, even while its headers alone take longer than the stall time.
 TEST_F(CurlHttpTest, GivesUpOnAHostThatSendsNothingForTheStallTime) {
     using Clock = std::chrono::steady_clock;
     const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 2048\r\n\r\n";
-    const std::string slow = "HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\nslowbody";
+    // In pieces of 5 bytes a tenth of a second apart: a whole line at least every half second,
+    // the headers in over 4 seconds.
+    std::string slow = "HTTP/1.1 200 OK\r\n";
+    for (int line = 0; line < 16; ++line) {
+        slow += "X-Wait: 1\r\n";
+    }
+    slow += "Content-Length: 8\r\n\r\nslowbody";
     const struct {
         const char* host;
         const char* scheme;
         Reply reply;
+        int stallSeconds;
         bool isAnswered;
     } hosts[] = {{"sends the headers and 1 KB, then holds",
                   "http",
                   {head + std::string(1024, 'x'), 1, true},
+                  1,
                   false},
-                 {"takes the request and never answers", "http", {"", 1, true}, false},
-                 {"never finishes the handshake", "https", {"", 1, true}, false},
-                 {"is slow but never still", "http", {slow, 25}, true}};
-    request.stallSeconds = 1;
+                 {"takes the request and never answers", "http", {"", 1, true}, 1, false},
+                 {"never finishes the handshake", "https", {"", 1, true}, 1, false},
+                 {"is slow but never still", "http", {slow, int(slow.size() / 4)}, 3, true}};
     request.timeoutSeconds = 10;
     const std::string address = request.url;
     for (const auto& item : hosts) {
         request.url = item.scheme + address.substr(address.find(':'));
+        request.stallSeconds = item.stallSeconds;
         const auto served = Host({item.reply});
         const Clock::time_point start = Clock::now();
         const HttpTransfer done = Finish();
-        EXPECT_LT(Clock::now() - start, std::chrono::seconds(4)) << item.host;
+        EXPECT_LT(Clock::now() - start, std::chrono::seconds(item.stallSeconds + 3)) << item.host;
         EXPECT_EQ(done.HasSucceeded(), item.isAnswered) << item.host << ": " << done.error;
         EXPECT_EQ(done.body, item.isAnswered ? "slowbody" : "") << item.host;
     }
@@ -214,6 +222,18 @@ TEST_F(CurlHttpTest, FollowsRedirectsOnlyToHttpsOrThisMachine) {
                                                         : done.error;
         EXPECT_THAT(result, HasSubstr(redirect.result)) << location;
     }
+}
+
+// Each step of the chain comes well within the time-out, the whole chain does not.
+TEST_F(CurlHttpTest, RedirectsDoNotStretchTheTimeOutOfTheWholeExchange) {
+    const Reply step{"HTTP/1.1 302 Go\r\nLocation: /x\r\nContent-Length: 0\r\n\r\n", 7};
+    const Reply answer{"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nhi"};
+    request.followsRedirects = true;
+    request.timeoutSeconds = 1;
+    auto served = Host({step, step, step, step, answer});
+    const HttpTransfer done = Finish();
+    EXPECT_EQ(done.error, "Timeout was reached");
+    EXPECT_LE(served.get().size(), 2u);
 }
 
 TEST(CurlLibrary, SaysWhatKeepsALibraryFromTakingTheGameOnline) {

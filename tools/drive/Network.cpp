@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 #include <random>
 #include <ranges>
 
@@ -82,6 +83,18 @@ std::string WithNonsense(const std::string& answer, int odds) {
     return envelope.ToJson();
 }
 
+/// A host that never answers is given up on at the exchange's time-out or once nothing has come
+/// for the stall time, whichever is sooner; an exchange with neither waits for ever.
+double GivesUpAfter(const HttpRequest& request) {
+    double seconds = std::numeric_limits<double>::infinity();
+    for (const int limit : {request.timeoutSeconds, request.stallSeconds}) {
+        if (limit > 0) {
+            seconds = std::min(seconds, double(limit));
+        }
+    }
+    return seconds;
+}
+
 }  // namespace
 
 std::optional<Fault> Fault::Parse(std::string_view kind, std::string path) {
@@ -155,7 +168,7 @@ bool Network::Finish(const Spoiled& exchange) {
     const double waited = Clock::Get().SecondsSinceStartup() - exchange.startedAt;
     switch (exchange.fault.kind) {
     case Fault::Kind::Timeout:
-        if (waited >= transfer->request.timeoutSeconds) {
+        if (waited >= GivesUpAfter(transfer->request)) {
             transfer->Fail("timed out");
         }
         break;

@@ -1,5 +1,6 @@
 #include "engine/net/curl/CurlHttp.h"
 
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -27,7 +28,8 @@ public:
           transfer(transfer),
           sizeLimit(transfer->request.sizeLimit),
           followsRedirects(transfer->request.followsRedirects),
-          stallSeconds(transfer->request.stallSeconds) {
+          stallSeconds(transfer->request.stallSeconds),
+          timeout(std::chrono::seconds(transfer->request.timeoutSeconds)) {
         Configure(transfer->request);
         SetHeaders(transfer->request.headers);
         if (transfer->request.method == HttpRequest::Method::Post) {
@@ -88,6 +90,10 @@ public:
             return false;
         }
         curl.multi_remove_handle(multi, easy);
+        if (!KeepsToTimeout()) {
+            result = CURLE_OPERATION_TIMEDOUT;
+            return false;
+        }
         body.clear();
         moved = 0;
         movedAt = 0;
@@ -117,6 +123,21 @@ private:
         curl.easy_setopt(easy, CURLOPT_BUFFERSIZE, BUFFER_SIZE);
         curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
         curl.easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    }
+
+    /// libcurl times each request afresh, so a chain of redirects would stretch the time-out of
+    /// the whole exchange; each step is given only what is left of it. False when nothing is.
+    bool KeepsToTimeout() {
+        if (timeout.count() == 0) {
+            return true;
+        }
+        using namespace std::chrono;
+        const auto left = duration_cast<milliseconds>(startedAt + timeout - steady_clock::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(left.count()));
+        return true;
     }
 
     void SetAddress(const std::string& url) {
@@ -202,6 +223,8 @@ private:
     std::size_t sizeLimit;
     bool followsRedirects;
     curl_off_t stallSeconds;
+    std::chrono::seconds timeout;
+    std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
     /// Bytes of the current request that have come or gone, and when that last changed.
     curl_off_t moved = 0;
     curl_off_t movedAt = 0;
