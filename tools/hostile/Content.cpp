@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <stdexcept>
@@ -183,16 +184,37 @@ void SpoilCast(Bundles& bundles, const std::string& number) {
     }
 }
 
-void SpoilPages(Bundles& bundles, const std::string& name) {
+/// The bundles that a comma-separated list names; a name that ends in `*` stands for every bundle
+/// whose name begins with the rest, so that a whole cast takes one line.
+std::vector<std::string> Named(const Bundles& bundles, const std::string& list) {
+    const std::vector<std::string> all = bundles.Names();
+    std::vector<std::string> named;
+    for (const std::string& part : Split(list, ',')) {
+        if (!part.ends_with('*')) {
+            named.push_back(part);
+            continue;
+        }
+        const std::string_view stem = std::string_view(part).substr(0, part.size() - 1);
+        const auto before = named.size();
+        std::ranges::copy_if(all, std::back_inserter(named),
+                             [&](const std::string& name) { return name.starts_with(stem); });
+        Require(named.size() > before, "there is no bundle " + part);
+    }
+    return named;
+}
+
+void SpoilPages(Bundles& bundles, const std::string& list) {
     const std::string huge =
         Bitmap(HUGE_SIDE, HUGE_SIDE, {200, 120, 80, 255}).ToPng(Bitmap::Channels::Rgb);
-    Rewrite(bundles, name, [&](Entries& entries) {
-        for (auto& [entry, bytes] : entries) {
-            if (entry.ends_with(".png")) {
-                bytes = huge;
+    for (const std::string& name : Named(bundles, list)) {
+        Rewrite(bundles, name, [&](Entries& entries) {
+            for (auto& [entry, bytes] : entries) {
+                if (entry.ends_with(".png")) {
+                    bytes = huge;
+                }
             }
-        }
-    });
+        });
+    }
 }
 
 /// The first table of the bundle.

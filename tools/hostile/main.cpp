@@ -30,7 +30,9 @@ int main(int count, char** arguments) {
                      "sound, manifest-index, bundle-index, table, pages, cast, twin or "
                      "long-page")
         ->required();
-    content->add_option("ARGUMENT", argument, "The bundle, or the absurd number");
+    content->add_option("ARGUMENT", argument,
+                        "The bundle, or the absurd number; for pages, bundles separated by commas, "
+                        "where NAME* is every bundle whose name begins with NAME");
 
     CLI11_PARSE(commandLine, count, arguments);
     try {
