@@ -23,8 +23,8 @@ protected:
         }
     }
 
-    /// The bundle with a long list of zeros added to the record of one entry. They deflate to
-    /// nearly nothing, and are fewer than a record may hold.
+    /// The bundle with a long text of zeros added to the record of one entry. It deflates to nearly
+    /// nothing, and is one value.
     static std::string Padded(const std::string& bundle, const std::string& entry) {
         const auto zip = Zip::FromBytes(bundle);
         std::map<std::string, std::string> entries{
@@ -34,7 +34,7 @@ protected:
             entries[asset.entry] = *zip->Read(asset.entry);
         }
         Value record = *Value::FromCbor(entries[entry]);
-        record.Set("zeros", Value::Array(200'000, Value(0)));
+        record.Set("zeros", std::string(200'000, '0'));
         entries[entry] = record.ToCbor();
         return Zip::Create(entries);
     }
@@ -42,6 +42,18 @@ protected:
     /// The master data, with a table too large to be real.
     static std::string PaddedTable() {
         return Padded(MakeBundle({{GOODS, Value::Map{{"data", Value::Array{}}}}}), GOODS);
+    }
+
+    /// The master data, with tables that each hold as many values as one may, and together more
+    /// than a bundle may.
+    static std::string OverfullTables() {
+        std::map<std::string, Value> tables;
+        const Value full = Value::Map{{"data", Value::Array(Value::MOST_VALUES - 2, Value(0))}};
+        for (std::size_t number = 0; number <= Package::MOST_VALUES / Value::MOST_VALUES;
+             ++number) {
+            tables["Table" + std::to_string(number) + ".asset"] = full;
+        }
+        return MakeBundle(tables);
     }
 
     static std::string CacheFolder(const std::string& bundle = "") {
@@ -204,6 +216,8 @@ TEST_F(DownloadTest, BadContentFailsAndNeverEntersTheCache) {
          [&] { Publish("a", Padded(sound, PackageIndex::ENTRY)); }},
         {"a bundle whose table inflates out of all proportion",
          [&] { Publish("masterdata", PaddedTable()); }},
+        {"a bundle whose tables hold more than a bundle may",
+         [&] { Publish("masterdata", OverfullTables()); }},
     };
     for (const auto& [what, spoil] : faults) {
         SCOPED_TRACE(what);
@@ -317,23 +331,35 @@ TEST_F(DownloadTest, AHostThatHoldsTheSocketFailsOnlyWhatItHolds) {
 }
 
 // A copy that an earlier game let into the cache, and that this one refuses to open.
-TEST_F(DownloadTest, ACopyThatInflatesOutOfAllProportionCountsAsMissing) {
-    Download("1.0.1");
-    Publish("masterdata", PaddedTable());
-    Files::Write(CacheFolder("masterdata.bundle/") + manifest.Find("masterdata")->hash,
-                 files["masterdata"]);
-    Launch();
-    Prepare("1.0.1");
-    TakeRequests();
-    EXPECT_FALSE(Load({"masterdata"})->IsBundleLoaded("masterdata"));
-    EXPECT_THAT(TakeRequests(), ElementsAre("masterdata"));
+TEST_F(DownloadTest, ACopyThatThisGameRefusesCountsAsMissing) {
+    const std::pair<const char*, std::string> copies[] = {
+        {"a table that inflates out of all proportion", PaddedTable()},
+        {"tables that hold more than a bundle may", OverfullTables()},
+    };
+    for (const auto& [what, copy] : copies) {
+        SCOPED_TRACE(what);
+        Launch();
+        manager->CacheClear();
+        files.erase("masterdata");
+        std::erase_if(manifest.bundles,
+                      [](const BundleInfo& each) { return each.name == "masterdata"; });
+        Download("1.0.1");
+        Publish("masterdata", copy);
+        Files::Write(CacheFolder("masterdata.bundle/") + manifest.Find("masterdata")->hash,
+                     files["masterdata"]);
+        Launch();
+        Prepare("1.0.1");
+        TakeRequests();
+        EXPECT_FALSE(Load({"masterdata"})->IsBundleLoaded("masterdata"));
+        EXPECT_THAT(TakeRequests(), ElementsAre("masterdata"));
 
-    Launch();
-    Download("1.0.2");
-    EXPECT_THAT(TakeRequests(HEAD), ElementsAre("masterdata"));
-    EXPECT_THAT(TakeRequests(), ElementsAre("masterdata"));
-    EXPECT_EQ(manager->NowState(), State::Fail);
-    EXPECT_THAT(Files::List(CacheFolder("masterdata.bundle")), IsEmpty());
+        Launch();
+        Download("1.0.2");
+        EXPECT_THAT(TakeRequests(HEAD), ElementsAre("masterdata"));
+        EXPECT_THAT(TakeRequests(), ElementsAre("masterdata"));
+        EXPECT_EQ(manager->NowState(), State::Fail);
+        EXPECT_THAT(Files::List(CacheFolder("masterdata.bundle")), IsEmpty());
+    }
 }
 
 TEST_F(DownloadTest, AVersionThatClimbsIsNeverAskedFor) {

@@ -28,7 +28,7 @@ std::optional<std::string> BundleCache::Find(const BundleInfo& bundle) {
     }
     Spend(bytes->size());
     // A copy that an earlier game let in may be one that this one refuses to open.
-    const bool isSound = MatchesHash(bundle, *bytes) && Package::FromBytes(std::move(*bytes));
+    const bool isSound = MatchesHash(bundle, *bytes) && Package::IsSound(std::move(*bytes));
     return isSound ? std::optional(std::move(path)) : std::nullopt;
 }
 

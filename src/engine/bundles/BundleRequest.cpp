@@ -91,7 +91,7 @@ void BundleRequest::Accept(const std::string& bytes) {
         return;
     }
     // Only a package enters the cache, and it is read from there.
-    if (MatchesHash(info, bytes) && Package::FromBytes(bytes) && cache.Store(info, bytes)) {
+    if (MatchesHash(info, bytes) && Package::IsSound(bytes) && cache.Store(info, bytes)) {
         bundle = Package::FromFile(cache.PathOf(info));
     }
 }

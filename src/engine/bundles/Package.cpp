@@ -1,6 +1,7 @@
 #include "engine/bundles/Package.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/bundles/Zip.h"
 #include "engine/graphics/Texture.h"
@@ -37,6 +38,11 @@ std::shared_ptr<Package> Package::FromBytes(std::string bytes) {
     return Open(Zip::FromBytes(std::move(bytes)));
 }
 
+bool Package::IsSound(std::string bytes) {
+    const std::shared_ptr<Package> package = FromBytes(std::move(bytes));
+    return package && package->ReadsWhole();
+}
+
 std::shared_ptr<Package> Package::Open(std::unique_ptr<Zip> zip) {
     if (!zip) {
         return nullptr;
@@ -56,6 +62,20 @@ Package::~Package() = default;
 const PackageIndex::Asset* Package::Find(std::string_view name) const {
     const auto found = std::ranges::find(index.assets, ToLower(name), &PackageIndex::Asset::name);
     return found == index.assets.end() ? nullptr : &*found;
+}
+
+bool Package::ReadsWhole() const {
+    std::size_t left = MOST_VALUES;
+    std::set<std::string_view> read;
+    for (const PackageIndex::Asset& asset : index.assets) {
+        const bool isDocument =
+            asset.kind == PackageIndex::Kind::Template || asset.kind == PackageIndex::Kind::Data;
+        if (isDocument && read.insert(asset.entry).second &&
+            !Value::FromCbor(DocumentBytes(*zip, asset.entry), left)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Package::Contains(std::string_view name) const {
@@ -90,8 +110,13 @@ Asset Package::LoadAsset(std::string_view name) {
 
 DataAsset Package::ReadDocument(const std::string& entry) {
     return FindOrMake(documents, entry, [&]() -> DataAsset {
-        std::optional<Value> document = Value::FromCbor(DocumentBytes(*zip, entry));
-        return document ? std::make_shared<Value>(std::move(*document)) : nullptr;
+        const std::size_t before = valuesLeft;
+        std::optional<Value> document = Value::FromCbor(DocumentBytes(*zip, entry), valuesLeft);
+        if (!document) {
+            return nullptr;
+        }
+        documentValues[entry] = before - valuesLeft;
+        return std::make_shared<Value>(std::move(*document));
     });
 }
 
@@ -132,7 +157,17 @@ void Package::AddDecodedPages(std::map<std::string, Bitmap, std::less<>> pixels)
 
 void Package::UnloadUnused() {
     const auto isUnused = [](const auto& entry) { return entry.second.use_count() == 1; };
-    std::erase_if(documents, isUnused);
+    for (auto at = documents.begin(); at != documents.end();) {
+        if (!isUnused(*at)) {
+            ++at;
+            continue;
+        }
+        if (const auto counted = documentValues.find(at->first); counted != documentValues.end()) {
+            valuesLeft += counted->second;
+            documentValues.erase(counted);
+        }
+        at = documents.erase(at);
+    }
     std::erase_if(pictures, isUnused);
     std::erase_if(pages, isUnused);
     std::erase_if(sounds, isUnused);

@@ -25,9 +25,16 @@ using Asset = std::variant<std::monostate, Template, DataAsset, Sprite, AudioCli
 /// to its package.
 class Package : public std::enable_shared_from_this<Package> {
 public:
+    /// What a package's tables and templates may build together while they are held: eight times
+    /// what the largest one the game ships holds, some 30 MB at most.
+    static constexpr std::size_t MOST_VALUES = 1 << 18;
+
     /// Both give null for anything that is not a package.
     static std::shared_ptr<Package> FromFile(const std::string& path);
     static std::shared_ptr<Package> FromBytes(std::string bytes);
+    /// Whether the bytes are a package whose tables and templates all read, together within what
+    /// a package may build. One that is not is damaged.
+    static bool IsSound(std::string bytes);
 
     Package(std::unique_ptr<Zip> zip, PackageIndex index);
     ~Package();
@@ -58,12 +65,16 @@ private:
     static std::shared_ptr<Package> Open(std::unique_ptr<Zip> zip);
 
     const PackageIndex::Asset* Find(std::string_view name) const;
+    bool ReadsWhole() const;
     DataAsset ReadDocument(const std::string& entry);
     AudioClip ReadSound(const PackageIndex::Asset& asset);
 
     std::shared_ptr<Zip> zip;
     PackageIndex index;
     Cache<const Value> documents;
+    /// The values that each document held was read with, and what is left for the others.
+    std::map<std::string, std::size_t, std::less<>> documentValues;
+    std::size_t valuesLeft = MOST_VALUES;
     Cache<const Picture> pictures;
     Cache<Texture> pages;
     std::map<std::string, Bitmap, std::less<>> decodedPages;

@@ -20,7 +20,10 @@ const Value NULL_VALUE;
 /// Builds a value from the parser's events, and gives up before nesting can exhaust the stack.
 class Builder final : public nlohmann::json_sax<Json> {
 public:
+    explicit Builder(std::size_t most) : most(most) {}
+
     Value root;
+    std::size_t count = 0;
 
     bool null() override { return Add({}); }
     bool boolean(bool flag) override { return Add(flag); }
@@ -54,7 +57,7 @@ public:
 
 private:
     bool Add(Value value) {
-        if (++count > Value::MOST_VALUES) {
+        if (++count > most) {
             return false;
         }
         if (open.empty()) {
@@ -82,19 +85,26 @@ private:
         return Add(std::move(finished));
     }
 
+    std::size_t most;
     std::vector<Value> open;
-    std::size_t count = 0;
 };
 
-std::optional<Value> Parse(std::string_view input, Json::input_format_t format) {
+std::optional<Value> Parse(std::string_view input, Json::input_format_t format,
+                           std::size_t& valuesLeft) {
     if (input.size() > Value::LARGEST_DOCUMENT) {
         return std::nullopt;
     }
-    Builder builder;
+    Builder builder(std::min(valuesLeft, Value::MOST_VALUES));
     if (!Json::sax_parse(input.begin(), input.end(), &builder, format)) {
         return std::nullopt;
     }
+    valuesLeft -= builder.count;
     return std::move(builder.root);
+}
+
+std::optional<Value> Parse(std::string_view input, Json::input_format_t format) {
+    std::size_t valuesLeft = Value::MOST_VALUES;
+    return Parse(input, format, valuesLeft);
 }
 
 Json Convert(const Value& value) {
@@ -150,6 +160,10 @@ std::optional<Value> Value::FromJson(std::string_view text) {
 
 std::optional<Value> Value::FromCbor(std::string_view bytes) {
     return Parse(bytes, Json::input_format_t::cbor);
+}
+
+std::optional<Value> Value::FromCbor(std::string_view bytes, std::size_t& valuesLeft) {
+    return Parse(bytes, Json::input_format_t::cbor, valuesLeft);
 }
 
 std::string Value::ToJson() const {

@@ -35,14 +35,17 @@ public:
     ~Value();
 
     /// Far more than any real record holds, and little enough to hold what it makes: a value takes
-    /// some hundred bytes however few bytes of the record it was read from.
+    /// some hundred bytes however few bytes of the record it was read from. The largest record the
+    /// game reads has some 3,100 values in 29 KB.
     static constexpr std::size_t LARGEST_DOCUMENT = 1 << 20;
-    static constexpr std::size_t MOST_VALUES = 1 << 18;
+    static constexpr std::size_t MOST_VALUES = 1 << 15;
 
     /// Nothing for malformed input, and for input nested deeper, longer or with more values than
     /// any real record.
     static std::optional<Value> FromJson(std::string_view text);
     static std::optional<Value> FromCbor(std::string_view bytes);
+    /// The same, also for more values than are left, and takes off those it read.
+    static std::optional<Value> FromCbor(std::string_view bytes, std::size_t& valuesLeft);
     /// Invalid UTF-8 in a text is written as replacement marks.
     std::string ToJson() const;
     std::string ToCbor() const;
