@@ -57,7 +57,11 @@ std::shared_ptr<Package> Package::Open(std::unique_ptr<Zip> zip) {
 Package::Package(std::unique_ptr<Zip> zip, PackageIndex index)
     : zip(std::move(zip)), index(std::move(index)) {}
 
-Package::~Package() = default;
+Package::~Package() {
+    for (const auto& [entry, values] : documentValues) {
+        valuesLeft += values;
+    }
+}
 
 const PackageIndex::Asset* Package::Find(std::string_view name) const {
     const auto found = std::ranges::find(index.assets, ToLower(name), &PackageIndex::Asset::name);

@@ -25,9 +25,13 @@ using Asset = std::variant<std::monostate, Template, DataAsset, Sprite, AudioCli
 /// to its package.
 class Package : public std::enable_shared_from_this<Package> {
 public:
-    /// What a package's tables and templates may build together while they are held: eight times
-    /// what the largest one the game ships holds, some 30 MB at most.
+    /// What a package's tables and templates may build together, and what those of all open
+    /// packages may build while they are held: eight times what the largest package the game
+    /// ships holds, and near five times all of them together; some 30 MB at most.
     static constexpr std::size_t MOST_VALUES = 1 << 18;
+
+    /// What the tables and templates that are held leave of `MOST_VALUES`.
+    static std::size_t ValuesLeft() { return valuesLeft; }
 
     /// Both give null for anything that is not a package.
     static std::shared_ptr<Package> FromFile(const std::string& path);
@@ -72,9 +76,10 @@ private:
     std::shared_ptr<Zip> zip;
     PackageIndex index;
     Cache<const Value> documents;
-    /// The values that each document held was read with, and what is left for the others.
+    /// The values that each document held was read with.
     std::map<std::string, std::size_t, std::less<>> documentValues;
-    std::size_t valuesLeft = MOST_VALUES;
+    /// Shared by all packages, since the field holds dozens of bundles open at once.
+    static inline std::size_t valuesLeft = MOST_VALUES;
     Cache<const Picture> pictures;
     Cache<Texture> pages;
     std::map<std::string, Bitmap, std::less<>> decodedPages;
