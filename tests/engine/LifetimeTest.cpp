@@ -71,7 +71,7 @@ TEST_F(Lifetime, TakingManyChildrenAwayTakesTimeInProportionToTheirNumber) {
              }
          }},
     };
-    constexpr int FEW = 20'000;
+    constexpr int FEW = 5'000;
     for (const auto& [way, takeAway] : ways) {
         // The least of a few tries, as other work on the machine only ever adds to it.
         const auto processorTime = [&](int children, int tries) {
@@ -90,9 +90,9 @@ TEST_F(Lifetime, TakingManyChildrenAwayTakesTimeInProportionToTheirNumber) {
             }
             return least;
         };
-        const double few = processorTime(FEW, 3);
-        // Four times as many take four times as long, not sixteen.
-        EXPECT_LT(processorTime(4 * FEW, 2), 8 * few) << way;
+        const double few = processorTime(FEW, 5);
+        // Sixteen times as many take sixteen times as long, not 256: a wide margin either way.
+        EXPECT_LT(processorTime(16 * FEW, 2), 64 * few) << way;
     }
 }
 

@@ -164,6 +164,8 @@ TEST_F(WebViewTest, ColouredWordsBreakOnlyWhereTheirPhrasesDo) {
         "はなまるが なくなっても だいじょうぶ。<em>おにぎり</em>は いつでも つくれます。",
         "ふきだしの でている ともだちを タップすると <em>はなまる</em>が もらえます。",
         "きょうの ごはんは お<em>に</em><a href='rice'>ぎり</a>と おみそしる。",
+        // Wider than the narrower lines, it overflows.
+        "きょうは おおきな<em>お</em>に<a href='rice'>ぎり</a>やまもり です。",
     };
     // Its lines, each of pieces that touch.
     const auto linesOf = [](const std::string& html, float width) {
@@ -177,6 +179,7 @@ TEST_F(WebViewTest, ColouredWordsBreakOnlyWhereTheirPhrasesDo) {
                 continue;
             }
             const float top = piece.rect.min.y;
+            EXPECT_GE(piece.rect.min.x, 0) << width << ": " << piece.content;
             if (ends.contains(top)) {
                 EXPECT_NEAR(piece.rect.min.x, ends[top], 1) << width << ": " << piece.content;
             }
@@ -218,24 +221,35 @@ TEST_F(WebViewTest, ColouredWordsBreakOnlyWhereTheirPhrasesDo) {
 }
 
 TEST_F(WebViewTest, APageThatAsksForTooMuchIsCutWhereItPassesItsBudget) {
-    // Twice or twenty times too long, a page shows the same: its beginning.
-    const std::pair<const char*, int> tooMuch[] = {
-        {"あい ", 20'000},
-        {"<b>あい</b> ", 2'000},
+    // However far past its budget, a page shows the same: its beginning. So does one whose
+    // text hides as a bare "<", in an attribute that a style shows, or as bytes of no character.
+    const struct {
+        const char* before;
+        const char* unit;
+        int count;
+        const char* after;
+    } tooMuch[] = {
+        {"<p>はじめ ", "あい ", 20'000, "おわり</p>"},
+        {"<p>はじめ ", "<b>あい</b> ", 2'000, "おわり</p>"},
+        {"<p>はじめ < ", "あい ", 20'000, "おわり></p>"},
+        {"<style>p::after{content:attr(title)}</style><p title='", "あい ", 12'000,
+         "おわり'>はじめ</p>"},
+        {"<p>はじめ ", "\x80\x80 ", 20'000, "おわり</p>"},
     };
-    for (const auto& [unit, count] : tooMuch) {
+    for (const auto& [before, unit, count, after] : tooMuch) {
         std::vector<std::string> shown[2];
         for (const int times : {1, 10}) {
-            std::string html = "<p>はじめ ";
+            std::string html = before;
             for (int i = 0; i < count * times; ++i) {
                 html += unit;
             }
-            Open(html + "おわり</p>");
+            Open(html + after);
             shown[times > 1] = Lines();
         }
-        EXPECT_EQ(shown[0], shown[1]) << unit;
-        EXPECT_THAT(shown[0], Contains(testing::StartsWith("はじめ"))) << unit;
-        EXPECT_THAT(shown[0], testing::Not(Contains(testing::HasSubstr("おわり")))) << unit;
+        EXPECT_EQ(shown[0], shown[1]) << before << unit;
+        EXPECT_THAT(shown[0], Contains(testing::StartsWith("はじめ"))) << before << unit;
+        EXPECT_THAT(shown[0], testing::Not(Contains(testing::HasSubstr("おわり"))))
+            << before << unit;
     }
 }
 

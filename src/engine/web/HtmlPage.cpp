@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "engine/text/Font.h"
 #include "engine/text/Strings.h"
@@ -73,7 +75,8 @@ constexpr int LARGEST_FONT_SIZE = 200;
 constexpr int UNDERLINE_WIDTH = 2;
 /// The layout recurses into every element, so this also bounds how deep it goes.
 constexpr int MOST_TAGS = 2000;
-/// Characters outside tags. Each line becomes an object, and the game's longest page has 1,900.
+/// Characters outside tags, and of the texts that the page's elements and their styles hold. Each
+/// line becomes an object, and the game's longest page has 1,900.
 constexpr int MOST_TEXT = 32'768;
 
 constexpr const char* DEFAULT_STYLE = R"(
@@ -183,9 +186,15 @@ public:
     void split_text(const char* text, const std::function<void(const char*)>& onWord,
                     const std::function<void(const char*)>& onSpace) override {
         std::u32string characters = DecodeUtf8(text);
+        // Some text passes the first count, such as that after a "<" that begins no tag.
+        characters.resize(std::min(characters.size(), std::size_t(textLeft)));
+        textLeft -= int(characters.size());
+        if (characters.empty()) {
+            return;
+        }
         if (isSurveying) {
             // Whole, as a style sheet's text must stay.
-            onWord(text);
+            onWord(EncodeUtf8(characters).c_str());
             texts.push_back({std::move(characters)});
             return;
         }
@@ -216,10 +225,18 @@ public:
     void draw_text(lh::uint_ptr, const char* text, lh::uint_ptr font, lh::web_color color,
                    const lh::position& box) override {
         const Word word = ReadWord(text);
-        // A phrase too long for its line has broken anyway, and its rest begins the next one.
         const bool goesOn = word.isGlued && box.x == placedEnd;
-        placedEnd = box.x + box.width;
-        const lh::position drawn = Drawn(word, font, box, goesOn);
+        // Past a phrase too long for its line, litehtml begins the next line with the rest of it.
+        // That rest is drawn on after the phrase's beginning, which overflows, as a plain one does.
+        const bool isMoved = word.isGlued && !goesOn;
+        placedEnd = isMoved ? INT_MIN : box.x + box.width;
+        lh::position drawn = Drawn(word, font, box, goesOn);
+        if (isMoved) {
+            drawn.x = drawnEnd.x;
+            drawn.y = drawnEnd.y - drawn.height;
+        }
+        drawnEnd = {drawn.x + drawn.width, drawn.y + drawn.height};
+        drawnAt.try_emplace({box.x, box.y, text}, drawn);
         const Style style = FontOf(font);
         AddText({Kind::Text, ToRect(drawn), ToColor(color), std::string(word.shown), style.size});
         if (style.isUnderlined) {
@@ -236,11 +253,26 @@ public:
         return box;
     }
 
+    /// The page's elements, with no more text than its budget.
+    lh::document::ptr Read(const std::string& html, lh::context& context) {
+        textLeft = MOST_TEXT;
+        const auto document = lh::document::createFromUTF8(html.c_str(), this, &context);
+        if (document && document->root()) {
+            KeepMadeTextWithinBudget(document->root());
+        }
+        return document;
+    }
+
+    /// Where the word `text` that litehtml placed at `box` shows.
+    lh::position DrawnAt(const char* text, lh::uint_ptr font, const lh::position& box) const {
+        const auto found = drawnAt.find({box.x, box.y, text});
+        return found == drawnAt.end() ? Drawn(ReadWord(text), font, box, false) : found->second;
+    }
+
     /// A first reading, of each text whole, finds which of them run on into each other.
     void Survey(const std::string& html, lh::context& context) {
         isSurveying = true;
-        if (const auto document = lh::document::createFromUTF8(html.c_str(), this, &context);
-            document && document->root()) {
+        if (const auto document = Read(html, context); document && document->root()) {
             std::vector<Run> runs(1);
             std::size_t next = 0;
             if (FindRuns(document->root(), runs, next)) {
@@ -315,6 +347,30 @@ public:
 
 private:
     using Kind = HtmlPage::Piece::Kind;
+
+    /// A style makes its own text, as "content: attr(title)" does, after the page's text has been
+    /// read. It has what the page's text leaves, and one that does not fit is left out whole.
+    void KeepMadeTextWithinBudget(const lh::element::ptr& element) {
+        for (std::size_t i = 0; i < element->get_children_count();) {
+            const lh::element::ptr child = element->get_child(int(i));
+            const std::string_view tag = child->get_tagName();
+            if (tag != "::before" && tag != "::after") {
+                KeepMadeTextWithinBudget(child);
+                ++i;
+                continue;
+            }
+            std::string text;
+            child->get_text(text);
+            const std::size_t length = DecodeUtf8(text).size();
+            if (length <= std::size_t(textLeft)) {
+                textLeft -= int(length);
+                ++i;
+                continue;
+            }
+            textLeft = 0;
+            element->removeChild(child);
+        }
+    }
 
     int Width(float advances, lh::uint_ptr font) const {
         return int(std::lround(advances * FontOf(font).size));
@@ -437,8 +493,16 @@ private:
     bool isSurveying = false;
     std::vector<TextPlan> texts;
     std::size_t nextText = 0;
-    /// The right end of the last text that litehtml placed.
+    /// Characters that the page being read may still have.
+    int textLeft = MOST_TEXT;
+    /// The right end of the last text that litehtml placed, when it shows there.
     int placedEnd = INT_MIN;
+    /// The bottom right corner of the last text drawn.
+    struct {
+        int x = 0;
+        int y = 0;
+    } drawnEnd;
+    std::map<std::tuple<int, int, std::string>, lh::position> drawnAt;
 };
 
 /// An inline link lies where its words and pictures show; any other is its whole box.
@@ -454,8 +518,7 @@ void AddLinkAreas(const lh::element::ptr& element, HtmlPage::Link link, const Re
         if (display == lh::display_inline_text) {
             std::string text;
             element->get_text(text);
-            const Word word = ReadWord(text);
-            box = recorder.Drawn(word, element->get_font(), box, word.isGlued);
+            box = recorder.DrawnAt(text.c_str(), element->get_font(), box);
         }
         box += element->get_paddings();
         box += element->get_borders();
@@ -473,7 +536,7 @@ HtmlPage HtmlPage::LayOut(const std::string& html, Vec2 viewSize, const PictureS
     context.load_master_stylesheet(DEFAULT_STYLE);
     const std::string within = WithinBudget(html);
     recorder.Survey(within, context);
-    const auto document = lh::document::createFromUTF8(within.c_str(), &recorder, &context);
+    const auto document = recorder.Read(within, context);
     if (!document || !document->root()) {
         return page;
     }
