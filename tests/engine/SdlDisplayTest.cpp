@@ -75,29 +75,42 @@ TEST(SdlDisplay, PagesPastTheBudgetAreKeptSmallerOrNotAtAll) {
     EXPECT_EQ(pages.reads, std::vector<int>(12, 1));
 }
 
-// Pages that no screen shows any more make room for those that one does, which are kept whole
-// however many were shown before; a page that gave way is read again when it is shown again.
+// Pages that no screen has shown for two frames make room for those that one shows, oldest first,
+// so those are kept whole however many were shown before; a page that gave way is read again when
+// it is shown again. Two sets shown in turn do not make each other be read again at every frame.
 TEST(SdlDisplay, PagesThatAreNoLongerShownMakeRoomForThoseThatAre) {
     SdlDisplay display = DummyDisplay(3 * PAGE);
     Pages pages(6);
-    const auto show = [&](int first, int count) {
+    const auto show = [&](std::vector<int> shown) {
         DrawList list;
         list.Reset(SCREEN);
-        for (int i = first; i < first + count; ++i) {
-            list.AddQuad(pages.textures[i].get(), {}, {{0, 0}, SCREEN}, {{0, 0}, {1, 1}},
-                         {1, 1, 1, 1});
+        for (const int i : shown) {
+            list.AddQuad(pages.textures[std::size_t(i)].get(), {}, {{0, 0}, SCREEN},
+                         {{0, 0}, {1, 1}}, {1, 1, 1, 1});
         }
         display.Present(list);
     };
-    show(0, 3);
-    show(3, 3);
+    for (const int i : {0, 1, 2}) {
+        show({i});
+    }
+    show({});
+    show({3});
     EXPECT_EQ(display.PageBytes(), 3 * PAGE);
-    EXPECT_EQ(pages.reads, std::vector<int>({1, 1, 1, 1, 1, 1}));
-    show(1, 3);
+    show({1, 2, 3});
+    EXPECT_EQ(pages.reads, std::vector<int>({1, 1, 1, 1, 0, 0})) << "the oldest gave way";
+    show({});
+    show({});
+    show({0, 4, 5});
     EXPECT_EQ(display.PageBytes(), 3 * PAGE) << "each shown page is kept whole";
-    EXPECT_EQ(pages.reads, std::vector<int>({1, 2, 2, 1, 1, 1}));
-    show(1, 3);
-    EXPECT_EQ(pages.reads, std::vector<int>({1, 2, 2, 1, 1, 1}));
+    EXPECT_EQ(pages.reads, std::vector<int>({2, 1, 1, 1, 1, 1}));
+
+    for (int turn = 0; turn < 4; ++turn) {
+        show({1, 2, 3});
+        show({0, 4, 5});
+    }
+    // Those that gave way are looked at once more, and then left out while the others are shown.
+    EXPECT_EQ(pages.reads, std::vector<int>({2, 2, 2, 2, 1, 1})) << "read again at every frame";
+    EXPECT_LE(display.PageBytes(), 3 * PAGE);
 }
 
 }  // namespace

@@ -263,11 +263,12 @@ void SdlDisplay::Read(Upload& upload, Texture& texture, Bitmap::Shrink wanted) {
     upload.enough = Larger(wanted, *shrink);
 }
 
-// The game's own pages stay as sharp as ever however long it plays: one that no screen shows now
-// gives way, and is read again when it is shown.
+// The game's own pages stay as sharp as ever however long it plays: one that no screen has shown
+// for two frames gives way, and is read again when it is shown. Pages of the frame before stay, so
+// that two sets shown in turn cannot make each other be read again at every frame.
 std::size_t SdlDisplay::RoomFor(std::size_t bytes) {
     const auto isIdle = [this](const auto& entry) {
-        return entry.second.bytes > 0 && entry.second.shownIn != frame;
+        return entry.second.bytes > 0 && entry.second.shownIn + 1 < frame;
     };
     const auto shownEarlier = [](const auto& a, const auto& b) {
         return a.second.shownIn < b.second.shownIn;
