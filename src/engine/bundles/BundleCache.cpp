@@ -13,6 +13,8 @@ namespace {
 constexpr std::size_t BYTES_PER_FRAME = 1 << 20;
 /// What opening a file and its archive costs, in the same coin.
 constexpr std::size_t BYTES_PER_FILE = 32 << 10;
+/// What reading one value of its tables and templates costs: some 0.3 µs.
+constexpr std::size_t BYTES_PER_VALUE = 256;
 
 }  // namespace
 
@@ -27,9 +29,16 @@ std::optional<std::string> BundleCache::Find(const BundleInfo& bundle) {
         return std::nullopt;
     }
     Spend(bytes->size());
+    if (!MatchesHash(bundle, *bytes)) {
+        return std::nullopt;
+    }
     // A copy that an earlier game let in may be one that this one refuses to open.
-    const bool isSound = MatchesHash(bundle, *bytes) && Package::IsSound(std::move(*bytes));
-    return isSound ? std::optional(std::move(path)) : std::nullopt;
+    const std::optional<std::size_t> values = Package::ValuesIfSound(std::move(*bytes));
+    if (!values) {
+        return std::nullopt;
+    }
+    SpendOnValues(*values);
+    return path;
 }
 
 bool BundleCache::Store(const BundleInfo& bundle, std::string_view bytes) {
@@ -56,6 +65,10 @@ bool BundleCache::Clear() {
 
 bool BundleCache::IsFrameSpent() const {
     return spentFrame == Time::FrameCount() && spentBytes >= BYTES_PER_FRAME;
+}
+
+void BundleCache::SpendOnValues(std::size_t values) {
+    Spend(values * BYTES_PER_VALUE);
 }
 
 void BundleCache::Spend(std::size_t bytes) {

@@ -32,6 +32,8 @@ public:
     /// Reading and hashing take time, so each frame has a share of bytes; the rest waits.
     bool IsFrameSpent() const;
     void Spend(std::size_t bytes);
+    /// The same for reading that many values of a package's tables and templates.
+    void SpendOnValues(std::size_t values);
 
 private:
     std::string FolderOf(const BundleInfo& bundle) const;

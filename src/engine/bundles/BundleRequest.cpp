@@ -90,8 +90,13 @@ void BundleRequest::Accept(const std::string& bytes) {
         bundle = Package::FromBytes(bytes);
         return;
     }
+    if (!MatchesHash(info, bytes)) {
+        return;
+    }
     // Only a package enters the cache, and it is read from there.
-    if (MatchesHash(info, bytes) && Package::IsSound(bytes) && cache.Store(info, bytes)) {
+    const std::optional<std::size_t> values = Package::ValuesIfSound(bytes);
+    if (values && cache.Store(info, bytes)) {
+        cache.SpendOnValues(*values);
         bundle = Package::FromFile(cache.PathOf(info));
     }
 }

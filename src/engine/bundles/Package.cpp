@@ -38,9 +38,9 @@ std::shared_ptr<Package> Package::FromBytes(std::string bytes) {
     return Open(Zip::FromBytes(std::move(bytes)));
 }
 
-bool Package::IsSound(std::string bytes) {
+std::optional<std::size_t> Package::ValuesIfSound(std::string bytes) {
     const std::shared_ptr<Package> package = FromBytes(std::move(bytes));
-    return package && package->ReadsWhole();
+    return package ? package->ValuesOfWhole() : std::nullopt;
 }
 
 std::shared_ptr<Package> Package::Open(std::unique_ptr<Zip> zip) {
@@ -68,7 +68,7 @@ const PackageIndex::Asset* Package::Find(std::string_view name) const {
     return found == index.assets.end() ? nullptr : &*found;
 }
 
-bool Package::ReadsWhole() const {
+std::optional<std::size_t> Package::ValuesOfWhole() const {
     std::size_t left = MOST_VALUES;
     std::set<std::string_view> read;
     for (const PackageIndex::Asset& asset : index.assets) {
@@ -76,10 +76,10 @@ bool Package::ReadsWhole() const {
             asset.kind == PackageIndex::Kind::Template || asset.kind == PackageIndex::Kind::Data;
         if (isDocument && read.insert(asset.entry).second &&
             !Value::FromCbor(DocumentBytes(*zip, asset.entry), left)) {
-            return false;
+            return std::nullopt;
         }
     }
-    return true;
+    return MOST_VALUES - left;
 }
 
 bool Package::Contains(std::string_view name) const {

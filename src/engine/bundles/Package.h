@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -36,9 +37,10 @@ public:
     /// Both give null for anything that is not a package.
     static std::shared_ptr<Package> FromFile(const std::string& path);
     static std::shared_ptr<Package> FromBytes(std::string bytes);
-    /// Whether the bytes are a package whose tables and templates all read, together within what
-    /// a package may build. One that is not is damaged.
-    static bool IsSound(std::string bytes);
+    /// How many values the tables and templates of the package in `bytes` hold; nothing when it
+    /// is no package, or its documents do not all read together within what a package may build.
+    /// Such a package is damaged.
+    static std::optional<std::size_t> ValuesIfSound(std::string bytes);
 
     Package(std::unique_ptr<Zip> zip, PackageIndex index);
     ~Package();
@@ -69,7 +71,7 @@ private:
     static std::shared_ptr<Package> Open(std::unique_ptr<Zip> zip);
 
     const PackageIndex::Asset* Find(std::string_view name) const;
-    bool ReadsWhole() const;
+    std::optional<std::size_t> ValuesOfWhole() const;
     DataAsset ReadDocument(const std::string& entry);
     AudioClip ReadSound(const PackageIndex::Asset& asset);
 
