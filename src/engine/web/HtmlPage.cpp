@@ -97,6 +97,50 @@ constexpr const char* DEFAULT_STYLE = R"(
     a[href] { color: #8A623F; text-decoration: underline }
 )";
 
+/// Whether some block of the page has kana with spaces between its phrases, and text that runs on
+/// across a tag, as "は" does after a coloured "おにぎり": only there can a phrase be split between
+/// two elements, and only then is the page worth reading twice.
+bool MayRunAcrossTags(std::string_view html) {
+    static constexpr std::string_view BLOCKS[] = {
+        "p",    "br",    "li",   "ul",         "ol",      "dl",      "dt",     "dd",     "div",
+        "h1",   "h2",    "h3",   "h4",         "h5",      "h6",      "hr",     "tr",     "td",
+        "th",   "table", "pre",  "blockquote", "section", "article", "header", "footer", "nav",
+        "main", "body",  "html", "head",       "title",   "style",   "script", "img"};
+    bool isSpaced = false;
+    bool crosses = false;
+    bool followsText = false;
+    bool mayCross = false;
+    for (std::size_t i = 0; i < html.size(); ++i) {
+        const unsigned char c = html[i];
+        if (c == '<') {
+            const std::size_t end = html.find('>', i);
+            std::string_view tag = html.substr(i + 1, end == html.npos ? end : end - i - 1);
+            tag.remove_prefix(tag.starts_with('/'));
+            const std::string name = ToLower(tag.substr(0, tag.find_first_of(" \t\r\n/")));
+            if (std::ranges::find(BLOCKS, name) != std::end(BLOCKS)) {
+                if (isSpaced && crosses) {
+                    return true;
+                }
+                isSpaced = crosses = mayCross = false;
+            } else {
+                mayCross = mayCross || followsText;
+            }
+            followsText = false;
+            i = end == html.npos ? html.size() : end;
+            continue;
+        }
+        const bool isBlank = c <= ' ';
+        crosses = crosses || (mayCross && !isBlank);
+        mayCross = false;
+        // A space between two characters that are not ASCII, or an ideographic space.
+        isSpaced = isSpaced || (c == ' ' && i > 0 && (unsigned char)html[i - 1] >= 0x80 &&
+                                i + 1 < html.size() && (unsigned char)html[i + 1] >= 0x80);
+        isSpaced = isSpaced || html.substr(i, 3) == "\u3000";
+        followsText = !isBlank;
+    }
+    return isSpaced && crosses;
+}
+
 /// A page can ask for sizes whose sum no int holds.
 int FarSide(std::int64_t start, int length, int inset = 0) {
     return int(std::clamp<std::int64_t>(start + length - inset, INT_MIN, INT_MAX));
@@ -535,7 +579,9 @@ HtmlPage HtmlPage::LayOut(const std::string& html, Vec2 viewSize, const PictureS
     lh::context context;
     context.load_master_stylesheet(DEFAULT_STYLE);
     const std::string within = WithinBudget(html);
-    recorder.Survey(within, context);
+    if (MayRunAcrossTags(within)) {
+        recorder.Survey(within, context);
+    }
     const auto document = recorder.Read(within, context);
     if (!document || !document->root()) {
         return page;
