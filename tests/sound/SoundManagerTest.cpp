@@ -114,6 +114,14 @@ TEST_F(SoundManagerTest, TheVolumesAreHeardAfterARestartAndOutlastAMute) {
     EXPECT_NEAR(Loudness(jingle) / full[2], 0.25, 0.01);
 }
 
+// The player's volumes outlast a game that is killed.
+TEST_F(SoundManagerTest, AVolumeIsOnTheDiskTheMomentItIsSet) {
+    sound->SetBGM(0.5f);
+    EXPECT_EQ(PreferenceOnDisk("BGM"), "0.5");
+    sound->SetSE(0.25f);
+    EXPECT_EQ(PreferenceOnDisk("SE"), "0.25");
+}
+
 TEST_F(SoundManagerTest, ASixthEffectIsHeardOnlyWhenForced) {
     const auto burst = [this](int count, bool isForced) {
         return Loudness([&] {
