@@ -6,6 +6,7 @@
 #include "field/FieldManager.h"
 #include "field/FieldUIManager.h"
 #include "shop/ShopCommonMethod.h"
+#include "shop/store/ShopWindow.h"
 #include "sound/SoundManager.h"
 
 namespace Ovlo {
@@ -57,11 +58,6 @@ void ShopScreen::OnChangeDish(int dishId, FieldType type) {
     CloseWindow();
 }
 
-void ShopScreen::OnOpenBeforeAni(WindowParameter& p) {
-    WindowBase::OnOpenBeforeAni(p);
-    PlayMusic();
-}
-
 void ShopScreen::OnOpenAniEnd(WindowParameter& p) {
     WindowBase::OnOpenAniEnd(p);
     SetActiveField(false, true);
@@ -83,11 +79,13 @@ void ShopScreen::OnReopenAniEnd(WindowParameter& p) {
 void ShopScreen::OnCloseBeforeAni() {
     WindowBase::OnCloseBeforeAni();
     SetActiveField(true, false);
-    // A screen that makes way for another leaves that one's music on.
-    const auto isSuccessor = [this](const Ref<WindowBase>& window) {
-        return window != this && window.As<ShopScreen>();
+    // A screen that makes way for the shop, as when coins run short, leaves the shop's music on,
+    // which the shop began as it opened. Any other leads back to the field, even through the secret
+    // shop's door: that shop's own tune comes once it is open.
+    const auto isShop = [this](const Ref<WindowBase>& window) {
+        return window != this && window.As<ShopWindow>();
     };
-    if (std::ranges::none_of(baseUIManager->NowOpenWindows(), isSuccessor)) {
+    if (std::ranges::none_of(baseUIManager->NowOpenWindows(), isShop)) {
         SoundManager::Instance()->PlayBGM(AssetBundlePathHandler::BGM_BUNDLE_MAP, MUSIC_FADE,
                                           false);
     }

@@ -48,12 +48,12 @@ public:
 protected:
     static constexpr float MUSIC_FADE = 0.4f;
 
-    /// Without music of its own, the field's plays on.
+    /// Played again when it comes back from the stand-by stack; without music of its own, the
+    /// field's plays on.
     virtual void PlayMusic() {}
     /// Whether the balances come back over it when placing goods is given up.
     virtual bool ShowsBalancesOnReturn() const { return true; }
 
-    void OnOpenBeforeAni(WindowParameter& p) override;
     void OnOpenAniEnd(WindowParameter& p) override;
     void OnReopenBeforeAni(WindowParameter& p) override;
     void OnReopenAniEnd(WindowParameter& p) override;

@@ -96,6 +96,7 @@ TEST_F(DownloadTest, WaitsForTheConfirmationAndFetchesTwoAtATime) {
     EXPECT_EQ(manager->NowState(), State::Success);
     EXPECT_EQ(timesReady, 1);
     EXPECT_EQ(AssetBundleManager::AssetBundleVersion(), "1.0.1");
+    EXPECT_EQ(PreferenceOnDisk("asset_version"), R"("1.0.1")") << "lost to a kill";
 }
 
 TEST_F(DownloadTest, OnlyAnotherVersionIsOfferedAgain) {
@@ -157,6 +158,8 @@ TEST_F(DownloadTest, AnOpenBundleReadsItsCopyEvenOnceTheCopyIsRemovedOrReplaced)
 TEST_F(DownloadTest, AClearedCacheIsFilledAgain) {
     Download("1.0.1");
     EXPECT_TRUE(manager->CacheClear());
+    // Else a game killed now would take the empty cache for the whole content.
+    EXPECT_EQ(PreferenceOnDisk("asset_version"), R"("0.0.1")");
     Prepare("1.0.1");
     EXPECT_EQ(manager->AllAssetBundleValue(), 4);
 }

@@ -14,6 +14,7 @@ namespace {
 
 using enum ObjKind;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 ItemList Items(std::initializer_list<Item> items) {
     ItemList list;
@@ -97,6 +98,23 @@ TEST_F(LocalPlayer, IsSavedAtEachChange) {
     EXPECT_EQ(player->CryptId().Get(), "");
     EXPECT_TRUE(UserPrefs::IsTutorial());
     EXPECT_NE(UserPrefs::Instance()->GetOrCreateUUId(), uuid);
+}
+
+// A game that is killed keeps only what is on the disk: the record as it was made, its new device
+// id, the user that the server registered for it and the end of its tutorial.
+TEST_F(LocalPlayer, EachChangeIsOnTheDiskTheMomentItIsMade) {
+    const auto stored = [this] {
+        const std::optional<Value> text = Value::FromJson(PreferenceOnDisk(UserPrefs::key));
+        return text && text->IsString() ? text->AsString() : "";
+    };
+    const auto player = UserPrefs::Instance();
+    EXPECT_THAT(stored(), HasSubstr(R"("uuid":"")"));
+    const std::string uuid = player->GetOrCreateUUId();
+    EXPECT_THAT(stored(), HasSubstr(R"("uuid":")" + uuid + '"'));
+    player->CreateUser("A1B2C3");
+    EXPECT_THAT(stored(), HasSubstr(R"("isUserCreate":true,"cryptId":"A1B2C3")"));
+    player->FinishTutorial();
+    EXPECT_THAT(stored(), HasSubstr(R"("tutorialFinish":true)"));
 }
 
 TEST_F(LocalPlayer, ADamagedRecordIsNotOverwritten) {

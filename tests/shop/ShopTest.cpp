@@ -318,5 +318,32 @@ TEST_F(ShopMusic, AShopScreenThatMakesWayForAnotherLeavesItsMusicOn) {
     }
 }
 
+// Through the door the shop closes to the field, whose tune comes back, and the secret shop's own
+// begins only once that shop is open.
+TEST_F(ShopMusic, TheSecretShopsTuneBeginsOnceItIsOpen) {
+    EnterField("player settled");
+    Play(
+        "tap FooterWindow/shopButton\nwait ShopWindow/shopRecipe\nad watched\n"
+        "tap buttonDarkBird\ntap \"見る\"\nsent ad/shop/update\nrun 1\ntap buttonSecretShop");
+    // Each tune as it begins to play, in turn.
+    std::vector<std::string> tunes, heard;
+    for (int frame = 0; frame < 300; ++frame) {
+        const std::vector<std::string> now = Music();
+        for (const std::string& name : now) {
+            if (std::ranges::find(heard, name) == heard.end()) {
+                tunes.push_back(name);
+            }
+        }
+        heard = now;
+        if (now.size() == 1 && now.front().ends_with("bgm_secret_shop.ogg")) {
+            break;
+        }
+        Play("run 0.02");
+    }
+    EXPECT_THAT(tunes, testing::ElementsAre(testing::EndsWith("sound/bgm/shop"),
+                                            testing::EndsWith("bgm_map.ogg"),
+                                            testing::EndsWith("bgm_secret_shop.ogg")));
+}
+
 }  // namespace
 }  // namespace Ovlo

@@ -12,6 +12,7 @@
 #include "engine/audio/VorbisStream.h"
 #include "engine/audio/openal/OpenAlOutput.h"
 #include "engine/bundles/Resources.h"
+#include "engine/bundles/Zip.h"
 #include "support/EngineTest.h"
 
 namespace Ovlo {
@@ -113,6 +114,14 @@ TEST_F(SoundManagerTest, TheVolumesAreHeardAfterARestartAndOutlastAMute) {
     EXPECT_NEAR(Loudness(jingle) / full[2], 0.25, 0.01);
 }
 
+// The player's volumes outlast a game that is killed.
+TEST_F(SoundManagerTest, AVolumeIsOnTheDiskTheMomentItIsSet) {
+    sound->SetBGM(0.5f);
+    EXPECT_EQ(PreferenceOnDisk("BGM"), "0.5");
+    sound->SetSE(0.25f);
+    EXPECT_EQ(PreferenceOnDisk("SE"), "0.25");
+}
+
 TEST_F(SoundManagerTest, ASixthEffectIsHeardOnlyWhenForced) {
     const auto burst = [this](int count, bool isForced) {
         return Loudness([&] {
@@ -190,6 +199,53 @@ std::map<std::string, AudioClip> AllClips() {
         }
     }
     return clips;
+}
+
+/// All the bytes of a clip, however it keeps them.
+std::string BytesOf(const AudioClip& clip) {
+    const std::unique_ptr<ByteStream> bytes = clip->Open();
+    std::string all(bytes->Size(), '\0');
+    all.resize(bytes->Read(all.data(), all.size()));
+    return all;
+}
+
+// A tune of any length costs what its voices decode, not its length: it is read from its package as
+// it plays, by each voice on its own, stored or deflated, round its loop and after the package has
+// been let go.
+TEST_F(SoundAssetsTest, ALongTunePlaysFromItsPackageWithoutBeingHeld) {
+    const std::string ogg = BytesOf(Resources::Load<AudioClip>("sound/bgm/title"));
+    ASSERT_GT(ogg.size(), Package::LARGEST_HELD_SOUND);
+    VorbisStream held(std::make_shared<Sound>("held", ogg));
+    const int length = int(std::lround(held.Seconds() * held.SampleRate()));
+    const std::vector<std::int16_t> expected = held.Read(length + FRAME_SAMPLES, true);
+    ASSERT_GT(std::ssize(expected), length);
+
+    // Clips are stored, but a package from elsewhere may deflate one.
+    for (const std::string entry : {"tune.ogg", "tune.deflated"}) {
+        PackageIndex index;
+        index.assets.push_back({"tune", PackageIndex::Kind::Sound, entry, "test"});
+        std::shared_ptr<Package> package = Package::FromBytes(
+            Zip::Create({{PackageIndex::ENTRY, ToValue(index).ToCbor()}, {entry, ogg}}));
+        ASSERT_TRUE(package) << entry;
+        const AudioClip clip = package->Load<AudioClip>("tune");
+        package.reset();
+        ASSERT_TRUE(clip) << entry;
+        EXPECT_LE(clip->ogg.size(), Package::LARGEST_HELD_SOUND) << entry;
+
+        // Two voices of one clip, as a tune that fades into itself, read in turn.
+        VorbisStream voices[] = {VorbisStream(clip), VorbisStream(clip)};
+        std::vector<std::int16_t> heard[2];
+        for (std::size_t at = 0; at < expected.size(); at += FRAME_SAMPLES) {
+            for (int voice = 0; voice < 2; ++voice) {
+                const auto piece = voices[voice].Read(FRAME_SAMPLES, true);
+                heard[voice].insert(heard[voice].end(), piece.begin(), piece.end());
+            }
+        }
+        for (auto& samples : heard) {
+            samples.resize(std::min(samples.size(), expected.size()));
+            EXPECT_EQ(samples, expected) << entry;
+        }
+    }
 }
 
 TEST_F(SoundAssetsTest, NothingClipsAndTunesLoopWithoutAGap) {

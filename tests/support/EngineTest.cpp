@@ -80,6 +80,12 @@ Ref<GameObject> EngineTest::Build(const std::string& yaml, Ref<GameObject> paren
         .Instantiate(parent);
 }
 
+std::string EngineTest::PreferenceOnDisk(std::string_view key) const {
+    const std::optional<Value> file =
+        Value::FromJson(Files::Read(home + "/preferences.json").value_or(""));
+    return file && file->IsMap() && !(*file)[key].IsNull() ? (*file)[key].ToJson() : "";
+}
+
 std::vector<std::string> EngineTest::TakeFaults() {
     return std::exchange(faults, {});
 }

@@ -37,6 +37,10 @@ protected:
 
     std::vector<std::string> TakeFaults();
 
+    /// A preference as its file holds it now, which is what a kill would leave, as JSON; empty when
+    /// the file lacks it.
+    std::string PreferenceOnDisk(std::string_view key) const;
+
     std::string home;
     std::unique_ptr<Engine> engine;
 

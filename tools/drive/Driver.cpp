@@ -8,6 +8,7 @@
 #include "debug/overlays/VisualTest.h"
 #include "drive/Failure.h"
 #include "drive/Monkey.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Files.h"
 #include "engine/graphics/Rasterizer.h"
 #include "engine/graphics/Stage.h"
@@ -31,6 +32,17 @@ GameOptions PointedAt(const HostedServer* server, GameOptions options) {
         options.deployment = server->DeploymentFile();
     }
     return options;
+}
+
+/// The clips of the music that plays, fading in or out.
+std::vector<std::string> MusicHeard() {
+    std::vector<std::string> names;
+    for (const Ref<AudioSource>& source : World::Get().FindAll<AudioSource>()) {
+        if (source->group == "Music" && source->clip && source->IsPlaying()) {
+            names.push_back(source->clip->name);
+        }
+    }
+    return names;
 }
 
 template <class T>
@@ -63,6 +75,7 @@ Driver::Command Driver::FindCommand(const std::string& name) {
         {"gone", &Driver::Gone},
         {"absent", &Driver::Absent},
         {"scene", &Driver::Scene},
+        {"music", &Driver::Music},
         {"quits", &Driver::Quits},
         {"run", &Driver::Run},
         {"shot", &Driver::Shot},
@@ -227,6 +240,20 @@ void Driver::Absent(const Line& line) {
 void Driver::Scene(const Line& line) {
     const auto isLoaded = [&] { return World::Get().IsSceneLoaded(line.Word(0)); };
     Expect(phone.RunUntil(isLoaded), "it never loaded");
+}
+
+void Driver::Music(const Line& line) {
+    const auto isHeard = [&] {
+        const std::vector<std::string> heard = MusicHeard();
+        return heard.size() == 1 && heard.front().find(line.Word(0)) != std::string::npos;
+    };
+    if (!phone.RunUntil(isHeard)) {
+        std::string heard;
+        for (const std::string& name : MusicHeard()) {
+            heard += " " + name;
+        }
+        throw Failure("it never played alone; playing:" + heard);
+    }
 }
 
 void Driver::Quits(const Line&) {

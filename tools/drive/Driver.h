@@ -43,6 +43,7 @@ private:
     void Gone(const Line& line);
     void Absent(const Line& line);
     void Scene(const Line& line);
+    void Music(const Line& line);
     void Quits(const Line& line);
     void Run(const Line& line);
     void PlayAtRandom(const Line& line);

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iterator>
 #include <limits>
 #include <map>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/bundles/PackageIndex.h"
 #include "engine/bundles/Zip.h"
@@ -31,6 +33,10 @@ constexpr int HUGE_SIDE = 8192;
 /// About 4 MB of text in one paragraph.
 constexpr int WORD_COUNT = 1'390'000;
 constexpr std::string_view CAST_PREFIX = "spineanim/";
+constexpr const char* BGM_FIELD = "sound/bgm/bgm_map.ogg";
+constexpr const char* BGM_SECRET_SHOP = "sound/bgm/bgm_secret_shop.ogg";
+/// A tune just short of the most that a package may hold, beside its index.
+constexpr std::size_t LONG_TUNE = 63 << 20;
 
 void Require(bool isMet, const std::string& problem) {
     if (!isMet) {
@@ -241,6 +247,118 @@ void AddTwin(Bundles& bundles, const std::string& name, const fs::path& folder) 
     bundles.Put(twin, bundles.Read(*other));
 }
 
+/// The bytes of one Ogg page, as the format lays them out.
+struct OggPage {
+    static constexpr std::size_t HEADER = 27;
+    static constexpr char BEGINS = 0x02;
+    static constexpr char ENDS = 0x04;
+
+    std::string bytes;
+
+    std::int64_t Granule() const {
+        std::int64_t granule = 0;
+        for (int at = 13; at >= 6; --at) {
+            granule = granule << 8 | static_cast<unsigned char>(bytes[at]);
+        }
+        return granule;
+    }
+    void SetGranule(std::int64_t granule) {
+        for (int at = 6; at < 14; ++at, granule >>= 8) {
+            bytes[at] = char(granule & 0xff);
+        }
+    }
+    void SetNumber(std::uint32_t number) { SetWord(18, number); }
+    void SetFlags(char flags) { bytes[5] = flags; }
+    char Flags() const { return bytes[5]; }
+
+    /// The format's own checksum: CRC-32 of the page with its checksum zeroed, unreflected.
+    void Seal() {
+        SetWord(22, 0);
+        std::uint32_t crc = 0;
+        for (const char byte : bytes) {
+            crc ^= std::uint32_t(static_cast<unsigned char>(byte)) << 24;
+            for (int bit = 0; bit < 8; ++bit) {
+                crc = crc & 0x80000000u ? crc << 1 ^ 0x04c11db7u : crc << 1;
+            }
+        }
+        SetWord(22, crc);
+    }
+
+private:
+    void SetWord(std::size_t at, std::uint32_t word) {
+        for (std::size_t byte = 0; byte < 4; ++byte, word >>= 8) {
+            bytes[at + byte] = char(word & 0xff);
+        }
+    }
+};
+
+std::vector<OggPage> SplitPages(const std::string& ogg) {
+    std::vector<OggPage> pages;
+    for (std::size_t at = 0; at < ogg.size();) {
+        Require(ogg.compare(at, 4, "OggS") == 0 && at + OggPage::HEADER <= ogg.size(),
+                "a tune that is no Ogg");
+        const auto segments = static_cast<unsigned char>(ogg[at + OggPage::HEADER - 1]);
+        std::size_t size = OggPage::HEADER + segments;
+        Require(at + size <= ogg.size(), "a tune that is cut");
+        for (std::size_t segment = 0; segment < segments; ++segment) {
+            size += static_cast<unsigned char>(ogg[at + OggPage::HEADER + segment]);
+        }
+        Require(at + size <= ogg.size(), "a tune that is cut");
+        pages.push_back({ogg.substr(at, size)});
+        at += size;
+    }
+    return pages;
+}
+
+/// The same tune played over and over in one stream, up to that many bytes: its headers once, then
+/// its sound pages again and again, each time later by the tune's length.
+std::string LongTune(const std::string& ogg, std::size_t size) {
+    const std::vector<OggPage> pages = SplitPages(ogg);
+    const auto sound =
+        std::ranges::find_if(pages, [](const OggPage& page) { return page.Granule() != 0; });
+    Require(sound != pages.end(), "a tune without sound");
+    const std::int64_t length = pages.back().Granule();
+    std::vector<OggPage> tune(pages.begin(), sound);
+    std::size_t written = 0;
+    for (const OggPage& page : tune) {
+        written += page.bytes.size();
+    }
+    for (std::int64_t round = 0;; ++round) {
+        for (auto page = sound; page != pages.end(); ++page) {
+            if (written + page->bytes.size() > size) {
+                tune.back().SetFlags(char(tune.back().Flags() | OggPage::ENDS));
+                std::string whole;
+                for (std::uint32_t number = 0; OggPage & each : tune) {
+                    each.SetNumber(number++);
+                    each.Seal();
+                    whole += each.bytes;
+                }
+                return whole;
+            }
+            OggPage copy = *page;
+            copy.SetFlags(char(copy.Flags() & ~OggPage::ENDS));
+            if (copy.Granule() != -1) {
+                copy.SetGranule(copy.Granule() + round * length);
+            }
+            written += copy.bytes.size();
+            tune.push_back(std::move(copy));
+        }
+    }
+}
+
+/// Both tunes of the bundles, each as long as a package may bring.
+void LengthenTunes(Bundles& bundles) {
+    for (const char* name : {BGM_FIELD, BGM_SECRET_SHOP}) {
+        Rewrite(bundles, name, [](Entries& entries) {
+            for (auto& [entry, bytes] : entries) {
+                if (entry.ends_with(".ogg")) {
+                    bytes = LongTune(bytes, LONG_TUNE);
+                }
+            }
+        });
+    }
+}
+
 void WriteLongPage(const fs::path& pages) {
     std::string paragraph = "<p>";
     for (int word = 0; word < WORD_COUNT; ++word) {
@@ -281,6 +399,9 @@ void WriteContent(const std::string& from, const std::string& to, const std::str
     }
     if (kind == "twin") {
         return AddTwin(bundles, argument, folder);
+    }
+    if (kind == "big-tunes") {
+        return LengthenTunes(bundles);
     }
     if (kind == "long-page") {
         return WriteLongPage(fs::path(to) / "pages");

@@ -10,10 +10,14 @@
 namespace Ovlo {
 
 VorbisStream::VorbisStream(AudioClip source)
-    : clip(std::move(source)), file(std::make_unique<OggVorbis_File>()) {
-    const auto tell = [](void* stream) { return long(static_cast<VorbisStream*>(stream)->cursor); };
+    : clip(std::move(source)),
+      bytes(clip ? clip->Open() : nullptr),
+      file(std::make_unique<OggVorbis_File>()) {
+    const auto tell = [](void* stream) {
+        return long(static_cast<VorbisStream*>(stream)->bytes->Tell());
+    };
     const ov_callbacks callbacks{&ReadBytes, &SeekBytes, nullptr, tell};
-    if (!clip || ov_open_callbacks(this, file.get(), nullptr, 0, callbacks) != 0) {
+    if (!bytes || ov_open_callbacks(this, file.get(), nullptr, 0, callbacks) != 0) {
         file.reset();
         return;
     }
@@ -60,18 +64,16 @@ std::vector<std::int16_t> VorbisStream::Read(int count, bool loops) {
 
 std::size_t VorbisStream::ReadBytes(void* into, std::size_t size, std::size_t count, void* stream) {
     auto& self = *static_cast<VorbisStream*>(stream);
-    const std::size_t read =
-        self.clip->ogg.copy(static_cast<char*>(into), size * count, self.cursor);
-    self.cursor += read;
-    return read / size;
+    return size == 0 ? 0 : self.bytes->Read(static_cast<char*>(into), size * count) / size;
 }
 
 int VorbisStream::SeekBytes(void* stream, std::int64_t offset, int whence) {
-    auto& self = *static_cast<VorbisStream*>(stream);
-    const std::int64_t size = std::ssize(self.clip->ogg);
-    const std::int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? self.cursor : size;
-    self.cursor = std::clamp<std::int64_t>(base + offset, 0, size);
-    return 0;
+    ByteStream& bytes = *static_cast<VorbisStream*>(stream)->bytes;
+    const auto size = std::int64_t(bytes.Size());
+    const std::int64_t base = whence == SEEK_SET   ? 0
+                              : whence == SEEK_CUR ? std::int64_t(bytes.Tell())
+                                                   : size;
+    return bytes.Seek(std::size_t(std::clamp<std::int64_t>(base + offset, 0, size))) ? 0 : -1;
 }
 
 }  // namespace Ovlo

@@ -30,8 +30,9 @@ private:
     static std::size_t ReadBytes(void* into, std::size_t size, std::size_t count, void* stream);
     static int SeekBytes(void* stream, std::int64_t offset, int whence);
 
+    // The bytes may be read from the clip's package, which the clip keeps; so they go after it.
     AudioClip clip;
-    std::size_t cursor = 0;
+    std::unique_ptr<ByteStream> bytes;
     std::unique_ptr<OggVorbis_File> file;
     int channels = 1;
     int sampleRate = 44100;

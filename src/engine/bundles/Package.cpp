@@ -126,7 +126,16 @@ DataAsset Package::ReadDocument(const std::string& entry) {
 
 AudioClip Package::ReadSound(const PackageIndex::Asset& asset) {
     return FindOrMake(sounds, asset.entry, [&]() -> AudioClip {
-        std::optional<std::string> ogg = zip->Read(asset.entry);
+        const std::unique_ptr<ByteStream> entry = zip->Open(asset.entry);
+        if (!entry) {
+            return nullptr;
+        }
+        if (entry->Size() > LARGEST_HELD_SOUND) {
+            // The clip keeps its package's archive, from which each voice reads.
+            const auto open = [zip = zip, name = asset.entry] { return zip->Open(name); };
+            return std::make_shared<Sound>(asset.name, "", open);
+        }
+        std::optional<std::string> ogg = zip->Read(asset.entry, LARGEST_HELD_SOUND);
         return ogg ? std::make_shared<Sound>(asset.name, std::move(*ogg)) : nullptr;
     });
 }

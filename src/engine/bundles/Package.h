@@ -31,6 +31,11 @@ public:
     /// ships holds, and near five times all of them together; some 30 MB at most.
     static constexpr std::size_t MOST_VALUES = 1 << 18;
 
+    /// A clip up to this size is held whole once read, as every sound effect is (the longest is
+    /// 35 KB); a longer one, as every tune is (the shortest is 312 KB), is read from its entry as
+    /// it plays. So a package's sounds hold at most this much each, however long its tunes are.
+    static constexpr std::size_t LARGEST_HELD_SOUND = 256 << 10;
+
     /// What the tables and templates that are held leave of `MOST_VALUES`.
     static std::size_t ValuesLeft() { return valuesLeft; }
 

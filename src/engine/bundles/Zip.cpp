@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ctime>
 #include <stdexcept>
+#include <utility>
 
 namespace Ovlo {
 
@@ -39,6 +40,74 @@ bool IsInProportion(zip_t* archive) {
     }
     return true;
 }
+
+/// One entry of an archive. A stored entry reads from anywhere at once; an inflated one goes back
+/// by starting again, and forward by reading on.
+class EntryStream final : public ByteStream {
+public:
+    EntryStream(zip_t* archive, const zip_stat_t& stat)
+        : archive(archive),
+          index(stat.index),
+          size(stat.size),
+          isStored((stat.valid & ZIP_STAT_COMP_METHOD) && stat.comp_method == ZIP_CM_STORE &&
+                   (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) &&
+                   stat.encryption_method == ZIP_EM_NONE) {}
+    ~EntryStream() override { Close(); }
+
+    bool Begin() {
+        Close();
+        position = 0;
+        file = zip_fopen_index(archive, index, 0);
+        return file != nullptr;
+    }
+
+    std::size_t Size() const override { return size; }
+
+    std::size_t Read(char* into, std::size_t count) override {
+        const zip_int64_t read =
+            file ? zip_fread(file, into, std::min(count, size - position)) : -1;
+        if (read <= 0) {
+            return 0;
+        }
+        position += std::size_t(read);
+        return std::size_t(read);
+    }
+
+    bool Seek(std::size_t offset) override {
+        offset = std::min(offset, size);
+        // A failed seek would spoil the entry's reading for good, so only a stored one tries.
+        if (isStored) {
+            const bool isSought = file && zip_fseek(file, zip_int64_t(offset), SEEK_SET) == 0;
+            position = isSought ? offset : position;
+            return isSought;
+        }
+        if (offset < position && !Begin()) {
+            return false;
+        }
+        char skipped[SKIP_BYTES];
+        while (position < offset) {
+            if (Read(skipped, std::min(sizeof skipped, offset - position)) == 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    static constexpr std::size_t SKIP_BYTES = 16 << 10;
+
+    void Close() {
+        if (file) {
+            zip_fclose(std::exchange(file, nullptr));
+        }
+    }
+
+    zip_t* archive;
+    zip_uint64_t index;
+    std::size_t size;
+    bool isStored;
+    zip_file_t* file = nullptr;
+};
 
 }  // namespace
 
@@ -103,6 +172,15 @@ Zip::~Zip() = default;
 
 void Zip::Discard::operator()(zip* archive) const {
     zip_discard(archive);
+}
+
+std::unique_ptr<ByteStream> Zip::Open(const std::string& entry) const {
+    zip_stat_t stat;
+    if (zip_stat(archive.get(), entry.c_str(), 0, &stat) != 0) {
+        return nullptr;
+    }
+    auto stream = std::make_unique<EntryStream>(archive.get(), stat);
+    return stream->Begin() ? std::move(stream) : nullptr;
 }
 
 std::optional<std::string> Zip::Read(const std::string& entry, std::size_t largest) const {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/ByteStream.h"
+
 struct zip;
 
 namespace Ovlo {
@@ -28,6 +30,9 @@ public:
     /// Nothing for an entry that is missing, damaged or larger than that.
     std::optional<std::string> Read(const std::string& entry,
                                     std::size_t largest = LARGEST_ENTRY) const;
+    /// An entry to read piece by piece, of any size; null for one that is missing. It must not
+    /// outlive the archive.
+    std::unique_ptr<ByteStream> Open(const std::string& entry) const;
 
 private:
     struct Discard {

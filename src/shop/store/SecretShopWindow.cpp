@@ -42,6 +42,11 @@ void SecretShopWindow::OnOpenBeforeAni(WindowParameter& p) {
     UpdateTab(GOODS_TAB);
 }
 
+void SecretShopWindow::OnOpenAniEnd(WindowParameter& p) {
+    ShopScreen::OnOpenAniEnd(p);
+    PlayMusic();
+}
+
 void SecretShopWindow::PlayMusic() {
     SoundManager::Instance()->PlayBGM(AssetBundlePathHandler::BGM_BUNDLE_SECRET_SHOP, MUSIC_FADE,
                                       false);

@@ -33,6 +33,9 @@ public:
 
 protected:
     void OnOpenBeforeAni(WindowParameter& p) override;
+    /// Its tune begins only once it is open, as the shop that it replaced has closed to the
+    /// field's.
+    void OnOpenAniEnd(WindowParameter& p) override;
     void PlayMusic() override;
 
 private:

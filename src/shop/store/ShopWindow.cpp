@@ -100,6 +100,7 @@ void ShopWindow::OnChangeKind(ShopKind kind) {
 
 void ShopWindow::OnOpenBeforeAni(WindowParameter& p) {
     ShopScreen::OnOpenBeforeAni(p);
+    PlayMusic();
     m_MaterialPaginater->Init({[this](auto node) { OnClickMaterial(node); }});
     m_GoodsPaginater->Init({[this](auto node) { OnClickGoods(node); }});
     shopRecipe->SetOnClickListener([this](auto cell) { OnClickRecipe(cell); });
