@@ -26,6 +26,14 @@ protected:
     /// The bundle with a long text of zeros added to the record of one entry. It deflates to nearly
     /// nothing, and is one value.
     static std::string Padded(const std::string& bundle, const std::string& entry) {
+        std::map<std::string, std::string> entries = EntriesOf(bundle);
+        Value record = *Value::FromCbor(entries[entry]);
+        record.Set("zeros", std::string(200'000, '0'));
+        entries[entry] = record.ToCbor();
+        return Zip::Create(entries);
+    }
+
+    static std::map<std::string, std::string> EntriesOf(const std::string& bundle) {
         const auto zip = Zip::FromBytes(bundle);
         std::map<std::string, std::string> entries{
             {PackageIndex::ENTRY, *zip->Read(PackageIndex::ENTRY)}};
@@ -33,9 +41,16 @@ protected:
         for (const auto& asset : index.assets) {
             entries[asset.entry] = *zip->Read(asset.entry);
         }
-        Value record = *Value::FromCbor(entries[entry]);
-        record.Set("zeros", std::string(200'000, '0'));
-        entries[entry] = record.ToCbor();
+        return entries;
+    }
+
+    /// The master data, with one entry more than a package may have: empty ones that nothing reads.
+    static std::string CrowdedTable() {
+        std::map<std::string, std::string> entries =
+            EntriesOf(MakeBundle({{GOODS, Value::Map{{"data", Value::Array{}}}}}));
+        for (std::size_t number = entries.size(); number <= Zip::MOST_ENTRIES; ++number) {
+            entries["empty" + std::to_string(number)] = "";
+        }
         return Zip::Create(entries);
     }
 
@@ -335,6 +350,7 @@ TEST_F(DownloadTest, ACopyThatThisGameRefusesCountsAsMissing) {
     const std::pair<const char*, std::string> copies[] = {
         {"a table that inflates out of all proportion", PaddedTable()},
         {"tables that hold more than a bundle may", OverfullTables()},
+        {"more entries than a bundle may have", CrowdedTable()},
     };
     for (const auto& [what, copy] : copies) {
         SCOPED_TRACE(what);
