@@ -169,6 +169,23 @@ TEST_F(DownloadTest, AnOpenBundleReadsItsCopyEvenOnceTheCopyIsRemovedOrReplaced)
     EXPECT_EQ(*loader->GetObject<DataAsset>("c", "text"), Value("c"));
 }
 
+// A game killed while a bundle arrived leaves part of it beside the copies, under a name that no
+// later start trusts; that start fetches the bundle again, and clears what was left.
+TEST_F(DownloadTest, WhatAKilledDownloadLeftIsNeverTrustedAndIsCleared) {
+    Download("1.0.1");
+    const std::string hash = manifest.Find("a")->hash;
+    const std::string copy = CacheFolder("a.bundle/") + hash;
+    const std::string bytes = *Files::Read(copy);
+    Files::Remove(copy);
+    Files::Write(copy + ".Xy12Ab", bytes.substr(0, bytes.size() / 2));
+    Launch();
+    Prepare("1.0.1");
+    TakeRequests();
+    EXPECT_EQ(*Load({"a"})->GetObject<DataAsset>("a", "text"), Value("a"));
+    EXPECT_THAT(TakeRequests(), ElementsAre("a"));
+    EXPECT_THAT(Files::List(CacheFolder("a.bundle")), ElementsAre(hash));
+}
+
 TEST_F(DownloadTest, AClearedCacheIsFilledAgain) {
     Download("1.0.1");
     EXPECT_TRUE(manager->CacheClear());

@@ -63,6 +63,12 @@ std::shared_ptr<Package> BundleCache::Find(const BundleInfo& bundle) {
 
 std::shared_ptr<BundleArrival> BundleCache::Receive(const BundleInfo& bundle,
                                                     std::size_t sizeLimit) const {
+    // What a game killed while this version arrived left of it.
+    for (const std::string& file : Files::List(FolderOf(bundle))) {
+        if (file.starts_with(bundle.hash + ".")) {
+            Files::Remove(FolderOf(bundle) + "/" + file);
+        }
+    }
     return std::make_shared<BundleArrival>(bundle, PathOf(bundle), sizeLimit);
 }
 
