@@ -36,10 +36,6 @@ std::optional<std::string> HashOfFile(const std::string& path, std::size_t& size
 
 }  // namespace
 
-bool MatchesHash(const BundleInfo& bundle, std::string_view bytes) {
-    return Sha256Hex(bytes) == bundle.hash;
-}
-
 bool BundleArrival::Add(std::string_view bytes) {
     isRefused = isRefused || bytes.size() > sizeLimit - size || !writer.Append(bytes);
     if (!isRefused) {

@@ -12,9 +12,6 @@
 
 namespace Ovlo {
 
-/// Whether these are the bytes that the manifest promised.
-bool MatchesHash(const BundleInfo& bundle, std::string_view bytes);
-
 class Package;
 
 /// A bundle written to the disk as its bytes arrive, and hashed as they come, so that no download
