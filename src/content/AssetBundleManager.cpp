@@ -99,10 +99,20 @@ void AssetBundleManager::UpdateLoaing() {
     if (!m_LoadingBundle) {
         return;
     }
+    // A few at a time, as downloads are: the field's loads met by changed bundles would otherwise
+    // all arrive together. A bundle on the device is opened at once and holds no place.
+    auto inFlight = std::ranges::count_if(*m_LoadingBundle, [](const auto& entry) {
+        return entry.IsLoading && !entry.IsCheckedLoaded;
+    });
     for (DownloadingAssetBundle& entry : *m_LoadingBundle) {
-        if (entry.IsCheckedLoaded || !entry.Request.Advance()) {
+        if (entry.IsCheckedLoaded || (!entry.IsLoading && inFlight >= SimulDL)) {
             continue;
         }
+        inFlight += !std::exchange(entry.IsLoading, true);
+        if (!entry.Request.Advance()) {
+            continue;
+        }
+        --inFlight;
         entry.IsCheckedLoaded = true;
         if (const std::shared_ptr<Package> bundle = entry.Request.TakeBundle()) {
             m_BundleDic[entry.Request.Info().name] = bundle;

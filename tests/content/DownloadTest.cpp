@@ -26,6 +26,14 @@ protected:
     /// The bundle with a long text of zeros added to the record of one entry. It deflates to nearly
     /// nothing, and is one value.
     static std::string Padded(const std::string& bundle, const std::string& entry) {
+        std::map<std::string, std::string> entries = EntriesOf(bundle);
+        Value record = *Value::FromCbor(entries[entry]);
+        record.Set("zeros", std::string(200'000, '0'));
+        entries[entry] = record.ToCbor();
+        return Zip::Create(entries);
+    }
+
+    static std::map<std::string, std::string> EntriesOf(const std::string& bundle) {
         const auto zip = Zip::FromBytes(bundle);
         std::map<std::string, std::string> entries{
             {PackageIndex::ENTRY, *zip->Read(PackageIndex::ENTRY)}};
@@ -33,9 +41,16 @@ protected:
         for (const auto& asset : index.assets) {
             entries[asset.entry] = *zip->Read(asset.entry);
         }
-        Value record = *Value::FromCbor(entries[entry]);
-        record.Set("zeros", std::string(200'000, '0'));
-        entries[entry] = record.ToCbor();
+        return entries;
+    }
+
+    /// The master data, with one entry more than a package may have: empty ones that nothing reads.
+    static std::string CrowdedTable() {
+        std::map<std::string, std::string> entries =
+            EntriesOf(MakeBundle({{GOODS, Value::Map{{"data", Value::Array{}}}}}));
+        for (std::size_t number = entries.size(); number <= Zip::MOST_ENTRIES; ++number) {
+            entries["empty" + std::to_string(number)] = "";
+        }
         return Zip::Create(entries);
     }
 
@@ -153,6 +168,23 @@ TEST_F(DownloadTest, AnOpenBundleReadsItsCopyEvenOnceTheCopyIsRemovedOrReplaced)
     Files::Write(CacheFolder("c.bundle/") + manifest.Find("c")->hash, files["a"]);
     EXPECT_EQ(*loader->GetObject<DataAsset>("a", "text"), Value("a"));
     EXPECT_EQ(*loader->GetObject<DataAsset>("c", "text"), Value("c"));
+}
+
+// A game killed while a bundle arrived leaves part of it beside the copies, under a name that no
+// later start trusts; that start fetches the bundle again, and clears what was left.
+TEST_F(DownloadTest, WhatAKilledDownloadLeftIsNeverTrustedAndIsCleared) {
+    Download("1.0.1");
+    const std::string hash = manifest.Find("a")->hash;
+    const std::string copy = CacheFolder("a.bundle/") + hash;
+    const std::string bytes = *Files::Read(copy);
+    Files::Remove(copy);
+    Files::Write(copy + ".Xy12Ab", bytes.substr(0, bytes.size() / 2));
+    Launch();
+    Prepare("1.0.1");
+    TakeRequests();
+    EXPECT_EQ(*Load({"a"})->GetObject<DataAsset>("a", "text"), Value("a"));
+    EXPECT_THAT(TakeRequests(), ElementsAre("a"));
+    EXPECT_THAT(Files::List(CacheFolder("a.bundle")), ElementsAre(hash));
 }
 
 TEST_F(DownloadTest, AClearedCacheIsFilledAgain) {
@@ -338,6 +370,7 @@ TEST_F(DownloadTest, ACopyThatThisGameRefusesCountsAsMissing) {
     const std::pair<const char*, std::string> copies[] = {
         {"a table that inflates out of all proportion", PaddedTable()},
         {"tables that hold more than a bundle may", OverfullTables()},
+        {"more entries than a bundle may have", CrowdedTable()},
     };
     for (const auto& [what, copy] : copies) {
         SCOPED_TRACE(what);

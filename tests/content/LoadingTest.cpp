@@ -5,12 +5,14 @@
 #include "content/IconLoadUtility.h"
 #include "content/MasterDataManager.h"
 #include "content/ThumbnailLoader.h"
+#include "engine/core/Files.h"
 #include "model/master/MasterData.h"
 #include "model/player/UserPrefs.h"
 
 namespace Ovlo {
 namespace {
 
+using testing::ElementsAre;
 using LoadingTest = ContentTest;
 
 TEST_F(LoadingTest, ServesLoadersInTurnWithTheirDependencies) {
@@ -36,6 +38,29 @@ TEST_F(LoadingTest, ServesLoadersInTurnWithTheirDependencies) {
     EXPECT_EQ(*last->GetAsset<DataAsset>("Map/BG.prefab"), Value("full"));
     manager->m_Setting.SetForceLocal(true);
     EXPECT_EQ(*last->GetAsset<DataAsset>("Map/BG.prefab"), Value("local"));
+}
+
+// Changed bundles that a load meets arrive a few at a time, as downloads do, never all together.
+TEST_F(LoadingTest, FetchesWhatTheDeviceLacksTwoAtATime) {
+    const std::vector<std::string> names = {"a", "b", "c", "d", "e"};
+    for (const std::string& name : names) {
+        Publish(name, MakeBundle({{"text", name}}));
+    }
+    Download("1.0.1");
+    Files::Remove(Application::Info().cacheFolder + "/bundles");
+    TakeRequests();
+    bool isHeld = true;
+    intercept = [&](const std::string&, HttpTransfer&) { return isHeld; };
+    const auto loader = manager->RequestLoadAssetBundle(names);
+    Step(5);
+    EXPECT_THAT(TakeRequests(), ElementsAre("a", "b"));
+
+    isHeld = false;
+    StepWhile([&] { return loader->IsBusy(); });
+    EXPECT_THAT(TakeRequests(), ElementsAre("c", "d", "e"));
+    for (const std::string& name : names) {
+        EXPECT_TRUE(manager->IsBundleLoaded(name)) << name;
+    }
 }
 
 TEST_F(LoadingTest, AnOpenBundleAnswersLaterAndAnyOtherAtOnce) {

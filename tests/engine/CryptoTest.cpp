@@ -1,4 +1,5 @@
 #include "engine/crypto/Crypto.h"
+#include "engine/crypto/Hash.h"
 
 #include <gmock/gmock.h>
 
@@ -29,6 +30,17 @@ TEST(Crypto, Sha512MatchesFips180) {
     EXPECT_EQ(Crypto::Sha512("abc"),
               Bytes("ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a"
                     "2192992a274fc1a836ba3c23a3feebbd454d4423643ce80e2a9ac94fa54ca49f"));
+}
+
+// A download is hashed as it arrives, in parts that the network decides.
+TEST(Crypto, Sha256InPartsMatchesFips180) {
+    Sha256 hash;
+    for (const char* part : {"a", "", "bc"}) {
+        hash.Add(part);
+    }
+    EXPECT_EQ(hash.Hex(), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    hash.Add("d");
+    EXPECT_EQ(hash.Hex(), Sha256Hex("abcd")) << "a look on the way changes nothing";
 }
 
 TEST(Crypto, Base64MatchesRfc4648AndRefusesStrays) {

@@ -224,6 +224,43 @@ TEST_F(CurlHttpTest, FollowsRedirectsOnlyToHttpsOrThisMachine) {
     }
 }
 
+// A body too large to hold goes to the sink as it arrives, and the transfer holds none of it. What
+// a redirect says of itself is not the answer's; a sink that refuses, or a body past the limit,
+// ends the exchange as a network error.
+TEST_F(CurlHttpTest, ASinkTakesTheBodyAsItArrives) {
+    const std::string body(300'000, 'b');
+    const Reply moved{"HTTP/1.1 302 Go\r\nLocation: /y\r\nContent-Length: 5\r\n\r\nmoved"};
+    const Reply answer{"HTTP/1.1 200 OK\r\nContent-Length: 300000\r\n\r\n" + body, 3};
+    const struct {
+        const char* what;
+        std::size_t sizeLimit;
+        std::size_t refusedAfter;
+        bool isWhole;
+    } sinks[] = {{"a sink that takes it all", body.size(), body.size(), true},
+                 {"a sink that refuses", body.size(), 1000, false},
+                 {"a body past the limit", body.size() - 1, body.size(), false}};
+    request.followsRedirects = true;
+    request.stallSeconds = 2;
+    for (const auto& sink : sinks) {
+        SCOPED_TRACE(sink.what);
+        std::string sunk;
+        int parts = 0;
+        request.sizeLimit = sink.sizeLimit;
+        request.sink = [&](std::string_view bytes) {
+            sunk += bytes;
+            ++parts;
+            return sunk.size() <= sink.refusedAfter;
+        };
+        auto served = Host({moved, answer});
+        const HttpTransfer done = Finish();
+        served.get();
+        EXPECT_EQ(done.HasSucceeded(), sink.isWhole) << done.error;
+        EXPECT_EQ(sunk == body, sink.isWhole);
+        EXPECT_TRUE(done.body.empty());
+        EXPECT_GT(parts, int(sink.isWhole));
+    }
+}
+
 // Each step of the chain comes well within the time-out, the whole chain does not.
 TEST_F(CurlHttpTest, RedirectsDoNotStretchTheTimeOutOfTheWholeExchange) {
     const Reply step{"HTTP/1.1 302 Go\r\nLocation: /x\r\nContent-Length: 0\r\n\r\n", 7};

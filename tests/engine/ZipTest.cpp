@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <tuple>
+
+#include "engine/core/Files.h"
 
 namespace Ovlo {
 namespace {
@@ -63,6 +67,36 @@ TEST(Zip, AnArchiveThatWouldInflateOutOfAllProportionIsRefused) {
         SCOPED_TRACE(what);
         EXPECT_EQ(Zip::FromBytes(archive) == nullptr, isRefused);
     }
+}
+
+// Reading a directory costs time and memory for each entry, and the field keeps dozens of
+// packages open: an archive with far more entries than any package of the game, or a directory far
+// larger, is not read, on the disk or in memory.
+TEST(Zip, AnArchiveWithADirectoryFarLargerThanTheGameShipsIsRefused) {
+    const auto archive = [](std::size_t count, std::size_t nameLength) {
+        std::map<std::string, std::string> entries;
+        for (std::size_t at = 0; at < count; ++at) {
+            std::string name = std::to_string(at);
+            entries[name + std::string(nameLength - std::min(nameLength, name.size()), 'x')] = "";
+        }
+        return Zip::Create(entries);
+    };
+    constexpr std::size_t LONG_NAME = 60'000;
+    const std::tuple<const char*, std::string, bool> archives[] = {
+        {"as many entries as a package may have", archive(Zip::MOST_ENTRIES, 1), false},
+        {"one more", archive(Zip::MOST_ENTRIES + 1, 1), true},
+        {"as long a directory as a package may have",
+         archive(Zip::LARGEST_DIRECTORY / (LONG_NAME + 46) - 1, LONG_NAME), false},
+        {"a longer one", archive(Zip::LARGEST_DIRECTORY / (LONG_NAME + 46) + 1, LONG_NAME), true},
+    };
+    const std::string path = Files::CreateTemporaryFolder() + "/archive.zip";
+    for (const auto& [what, bytes, isRefused] : archives) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(Zip::FromBytes(bytes) == nullptr, isRefused);
+        ASSERT_TRUE(Files::Write(path, bytes, Files::Sync::No));
+        EXPECT_EQ(Zip::FromFile(path) == nullptr, isRefused);
+    }
+    Files::Remove(std::filesystem::path(path).parent_path());
 }
 
 }  // namespace

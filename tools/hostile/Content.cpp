@@ -38,6 +38,11 @@ constexpr const char* BGM_SECRET_SHOP = "sound/bgm/bgm_secret_shop.ogg";
 /// A tune just short of the most that a package may hold, beside its index.
 constexpr std::size_t LONG_TUNE = 63 << 20;
 
+/// A bundle just short of the largest that a download may bring.
+constexpr std::size_t BIG_BUNDLE = 63'000'000;
+/// Stored as it is, as a sound is.
+constexpr std::string_view PADDING_ENTRY = "padding.ogg";
+
 void Require(bool isMet, const std::string& problem) {
     if (!isMet) {
         throw std::runtime_error(problem);
@@ -359,6 +364,46 @@ void LengthenTunes(Bundles& bundles) {
     }
 }
 
+/// Bytes that no deflate shrinks, the same on every run.
+std::string Noise(std::size_t count) {
+    std::string bytes(count, '\0');
+    std::uint64_t state = 0x9e3779b97f4a7c15u;
+    for (char& byte : bytes) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        byte = char(state >> 32);
+    }
+    return bytes;
+}
+
+/// Each bundle, grown to `BIG_BUNDLE` bytes by an entry that nothing reads, under its right hash.
+void Enlarge(Bundles& bundles, const std::string& list) {
+    for (const std::string& name : Named(bundles, list)) {
+        Entries entries = ReadPackage(bundles.Read(name));
+        const std::size_t size = Zip::Create(entries).size();
+        // The entry's own headers, with its name twice, are counted in the slack.
+        constexpr std::size_t SLACK = 256;
+        Require(size + SLACK < BIG_BUNDLE, name + " is larger already");
+        entries[std::string(PADDING_ENTRY)] = Noise(BIG_BUNDLE - size - SLACK);
+        bundles.Put(name, Zip::Create(entries));
+    }
+}
+
+/// "COUNT:LIST": each bundle of the list with that many more entries, empty and unread.
+void AddEntries(Bundles& bundles, const std::string& argument) {
+    const std::size_t colon = argument.find(':');
+    Require(colon != std::string::npos, "entries are COUNT:LIST");
+    const std::size_t count = std::stoul(argument.substr(0, colon));
+    for (const std::string& name : Named(bundles, argument.substr(colon + 1))) {
+        Rewrite(bundles, name, [&](Entries& entries) {
+            for (std::size_t at = 0; at < count; ++at) {
+                entries[Format("e{0}", at)] = "";
+            }
+        });
+    }
+}
+
 void WriteLongPage(const fs::path& pages) {
     std::string paragraph = "<p>";
     for (int word = 0; word < WORD_COUNT; ++word) {
@@ -402,6 +447,12 @@ void WriteContent(const std::string& from, const std::string& to, const std::str
     }
     if (kind == "big-tunes") {
         return LengthenTunes(bundles);
+    }
+    if (kind == "big") {
+        return Enlarge(bundles, argument);
+    }
+    if (kind == "entries") {
+        return AddEntries(bundles, argument);
     }
     if (kind == "long-page") {
         return WriteLongPage(fs::path(to) / "pages");

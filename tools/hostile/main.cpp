@@ -28,11 +28,12 @@ int main(int count, char** arguments) {
     content
         ->add_option("KIND", kind,
                      "sound, manifest-index, bundle-index, table, pages, cast, twin, "
-                     "long-page or big-tunes")
+                     "long-page, big-tunes, big or entries")
         ->required();
     content->add_option("ARGUMENT", argument,
                         "The bundle, or the absurd number; for pages, bundles separated by commas, "
-                        "where NAME* is every bundle whose name begins with NAME");
+                        "where NAME* is every bundle whose name begins with NAME; for entries, "
+                        "COUNT:BUNDLES");
 
     CLI11_PARSE(commandLine, count, arguments);
     try {

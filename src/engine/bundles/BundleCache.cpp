@@ -1,5 +1,7 @@
 #include "engine/bundles/BundleCache.h"
 
+#include <fstream>
+
 #include "engine/bundles/Package.h"
 #include "engine/core/Files.h"
 #include "engine/core/Time.h"
@@ -15,30 +17,80 @@ constexpr std::size_t BYTES_PER_FRAME = 1 << 20;
 constexpr std::size_t BYTES_PER_FILE = 32 << 10;
 /// What reading one value of its tables and templates costs: some 0.3 µs.
 constexpr std::size_t BYTES_PER_VALUE = 256;
+constexpr std::size_t READ_PART = 1 << 20;
+
+/// Read in parts, so that no copy is held whole to check it; nothing when it cannot be read.
+std::optional<std::string> HashOfFile(const std::string& path, std::size_t& size) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    Sha256 hash;
+    std::string part(READ_PART, '\0');
+    while (file.read(part.data(), std::streamsize(part.size())) || file.gcount() > 0) {
+        hash.Add(std::string_view(part).substr(0, std::size_t(file.gcount())));
+        size += std::size_t(file.gcount());
+    }
+    return file.eof() ? std::optional(hash.Hex()) : std::nullopt;
+}
 
 }  // namespace
 
-bool MatchesHash(const BundleInfo& bundle, std::string_view bytes) {
-    return Sha256Hex(bytes) == bundle.hash;
+bool BundleArrival::Add(std::string_view bytes) {
+    isRefused = isRefused || bytes.size() > sizeLimit - size || !writer.Append(bytes);
+    if (!isRefused) {
+        size += bytes.size();
+        hash.Add(bytes);
+    }
+    return !isRefused;
 }
 
-std::optional<std::string> BundleCache::Find(const BundleInfo& bundle) {
-    std::string path = PathOf(bundle);
-    std::optional<std::string> bytes = Files::Read(path);
-    if (!bytes) {
-        return std::nullopt;
+std::shared_ptr<Package> BundleCache::Find(const BundleInfo& bundle) {
+    const std::string path = PathOf(bundle);
+    std::size_t size = 0;
+    const std::optional<std::string> hash = HashOfFile(path, size);
+    if (!hash) {
+        return nullptr;
     }
-    Spend(bytes->size());
-    if (!MatchesHash(bundle, *bytes)) {
-        return std::nullopt;
-    }
+    Spend(size);
     // A copy that an earlier game let in may be one that this one refuses to open.
-    const std::optional<std::size_t> values = Package::ValuesIfSound(std::move(*bytes));
+    return *hash == bundle.hash ? OpenIfSound(path) : nullptr;
+}
+
+std::shared_ptr<BundleArrival> BundleCache::Receive(const BundleInfo& bundle,
+                                                    std::size_t sizeLimit) const {
+    // What a game killed while this version arrived left of it.
+    for (const std::string& file : Files::List(FolderOf(bundle))) {
+        if (file.starts_with(bundle.hash + ".")) {
+            Files::Remove(FolderOf(bundle) + "/" + file);
+        }
+    }
+    return std::make_shared<BundleArrival>(bundle, PathOf(bundle), sizeLimit);
+}
+
+std::shared_ptr<Package> BundleCache::Keep(BundleArrival& arrival) {
+    Spend(arrival.size);
+    const BundleInfo& bundle = arrival.bundle;
+    if (arrival.isRefused || arrival.hash.Hex() != bundle.hash || !arrival.writer.Finish()) {
+        return nullptr;
+    }
+    // Under its name it is trusted only as far as `Find` trusts it, so a kill here is harmless.
+    std::shared_ptr<Package> package = OpenIfSound(PathOf(bundle));
+    if (!package) {
+        Files::Remove(PathOf(bundle));
+    }
+    return package;
+}
+
+std::shared_ptr<Package> BundleCache::OpenIfSound(const std::string& path) {
+    std::shared_ptr<Package> package = Package::FromFile(path);
+    const std::optional<std::size_t> values =
+        package ? package->ValuesIfSound() : std::optional<std::size_t>();
     if (!values) {
-        return std::nullopt;
+        return nullptr;
     }
     SpendOnValues(*values);
-    return path;
+    return package;
 }
 
 bool BundleCache::Store(const BundleInfo& bundle, std::string_view bytes) {

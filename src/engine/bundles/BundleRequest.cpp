@@ -30,7 +30,7 @@ bool BundleRequest::Advance() {
     } else if (transfer->isDone) {
         isDone = true;
         if (kind == Kind::Fetch && transfer->HasSucceeded()) {
-            Accept(transfer->body);
+            Accept();
             transfer = nullptr;
         }
     }
@@ -53,25 +53,23 @@ bool BundleRequest::IsPackaged() const {
     return Url::Scheme(address).empty();
 }
 
-std::optional<std::string> BundleRequest::FindOnDevice() const {
-    if (!IsPackaged()) {
-        return info.hash.empty() ? std::nullopt : BundleCache::Get().Find(info);
-    }
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(address, error);
-    BundleCache::Get().Spend(error ? 0 : std::size_t(size));
-    return error ? std::nullopt : std::optional(address);
-}
-
 // A bundle is opened from its file, which it reads as its assets are asked for: the field keeps
 // dozens open, and their bytes would otherwise all stay in memory.
 void BundleRequest::Begin() {
-    const std::optional<std::string> path = FindOnDevice();
-    if (path && kind == Kind::Fetch) {
-        bundle = Package::FromFile(*path);
+    BundleCache& cache = BundleCache::Get();
+    if (IsPackaged()) {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(address, error);
+        cache.Spend(error ? 0 : std::size_t(size));
+        if (!error && kind == Kind::Fetch) {
+            bundle = Package::FromFile(address);
+        }
+        isDone = true;
+        return;
     }
-    isDone = path || IsPackaged();
-    if (isDone) {
+    if (std::shared_ptr<Package> cached = info.hash.empty() ? nullptr : cache.Find(info)) {
+        bundle = kind == Kind::Fetch ? std::move(cached) : nullptr;
+        isDone = true;
         return;
     }
     HttpRequest request;
@@ -80,25 +78,23 @@ void BundleRequest::Begin() {
     request.timeoutSeconds = timeoutSeconds;
     request.sizeLimit = sizeLimit;
     request.followsRedirects = true;
+    if (kind == Kind::Fetch && !info.hash.empty()) {
+        // Straight to the disk, so that a bundle is never held whole in memory.
+        arrival = cache.Receive(info, sizeLimit);
+        request.sink = [arrival = arrival](std::string_view bytes) { return arrival->Add(bytes); };
+    }
     transfer = Http::Send(std::move(request));
 }
 
-void BundleRequest::Accept(const std::string& bytes) {
+void BundleRequest::Accept() {
     BundleCache& cache = BundleCache::Get();
-    cache.Spend(bytes.size());
-    if (info.hash.empty()) {
-        bundle = Package::FromBytes(bytes);
-        return;
-    }
-    if (!MatchesHash(info, bytes)) {
+    if (!arrival) {
+        cache.Spend(transfer->body.size());
+        bundle = Package::FromBytes(transfer->body);
         return;
     }
     // Only a package enters the cache, and it is read from there.
-    const std::optional<std::size_t> values = Package::ValuesIfSound(bytes);
-    if (values && cache.Store(info, bytes)) {
-        cache.SpendOnValues(*values);
-        bundle = Package::FromFile(cache.PathOf(info));
-    }
+    bundle = cache.Keep(*std::exchange(arrival, nullptr));
 }
 
 }  // namespace Ovlo

@@ -10,6 +10,7 @@
 namespace Ovlo {
 
 struct HttpTransfer;
+class BundleArrival;
 
 /// Fetches one bundle from a server, or from a path among those packaged with the game. A bundle
 /// with a hash is checked against it and goes through the cache; one without is fetched every time.
@@ -42,10 +43,8 @@ public:
 
 private:
     bool IsPackaged() const;
-    /// The path of a copy on the device that may be opened.
-    std::optional<std::string> FindOnDevice() const;
     void Begin();
-    void Accept(const std::string& bytes);
+    void Accept();
 
     Kind kind;
     std::string address;
@@ -54,6 +53,8 @@ private:
     std::size_t sizeLimit;
     bool isDone = false;
     std::shared_ptr<const HttpTransfer> transfer;
+    /// Where a bundle with a hash goes as it arrives.
+    std::shared_ptr<BundleArrival> arrival;
     std::shared_ptr<Package> bundle;
 };
 

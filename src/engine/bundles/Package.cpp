@@ -38,11 +38,6 @@ std::shared_ptr<Package> Package::FromBytes(std::string bytes) {
     return Open(Zip::FromBytes(std::move(bytes)));
 }
 
-std::optional<std::size_t> Package::ValuesIfSound(std::string bytes) {
-    const std::shared_ptr<Package> package = FromBytes(std::move(bytes));
-    return package ? package->ValuesOfWhole() : std::nullopt;
-}
-
 std::shared_ptr<Package> Package::Open(std::unique_ptr<Zip> zip) {
     if (!zip) {
         return nullptr;
@@ -68,7 +63,7 @@ const PackageIndex::Asset* Package::Find(std::string_view name) const {
     return found == index.assets.end() ? nullptr : &*found;
 }
 
-std::optional<std::size_t> Package::ValuesOfWhole() const {
+std::optional<std::size_t> Package::ValuesIfSound() const {
     std::size_t left = MOST_VALUES;
     std::set<std::string_view> read;
     for (const PackageIndex::Asset& asset : index.assets) {

@@ -42,10 +42,9 @@ public:
     /// Both give null for anything that is not a package.
     static std::shared_ptr<Package> FromFile(const std::string& path);
     static std::shared_ptr<Package> FromBytes(std::string bytes);
-    /// How many values the tables and templates of the package in `bytes` hold; nothing when it
-    /// is no package, or its documents do not all read together within what a package may build.
-    /// Such a package is damaged.
-    static std::optional<std::size_t> ValuesIfSound(std::string bytes);
+    /// How many values the package's tables and templates hold; nothing when its documents do not
+    /// all read together within what a package may build. Such a package is damaged.
+    std::optional<std::size_t> ValuesIfSound() const;
 
     Package(std::unique_ptr<Zip> zip, PackageIndex index);
     ~Package();
@@ -76,7 +75,6 @@ private:
     static std::shared_ptr<Package> Open(std::unique_ptr<Zip> zip);
 
     const PackageIndex::Asset* Find(std::string_view name) const;
-    std::optional<std::size_t> ValuesOfWhole() const;
     DataAsset ReadDocument(const std::string& entry);
     AudioClip ReadSound(const PackageIndex::Asset& asset);
 

@@ -3,7 +3,9 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <ctime>
+#include <fstream>
 #include <stdexcept>
 #include <utility>
 
@@ -19,11 +21,71 @@ constexpr zip_uint64_t LARGEST_TOTAL = 64 << 20;
 constexpr zip_uint64_t MOST_INFLATION = 100;
 constexpr zip_uint64_t SMALL_ENTRY = 64 << 10;
 
+/// The end record, found in the last bytes of an archive, behind a comment of at most 64 KiB.
+constexpr std::string_view END_SIGNATURE = "PK\5\6";
+constexpr std::string_view LOCATOR_SIGNATURE = "PK\6\7";
+constexpr std::size_t END_SIZE = 22;
+constexpr std::size_t LOCATOR_SIZE = 20;
+constexpr std::size_t LONGEST_TAIL = END_SIZE + 0xffff;
+
+std::uint32_t LittleEndian(std::string_view bytes, std::size_t at, std::size_t width) {
+    std::uint32_t value = 0;
+    for (std::size_t byte = width; byte-- > 0;) {
+        value = value << 8 | std::uint8_t(bytes[at + byte]);
+    }
+    return value;
+}
+
+/// Told by the end of an archive, before its directory is read: any end record there that could
+/// be taken for the archive's own, one whose directory lies within the archive before it, must
+/// claim few entries in a small directory. The game writes no archive of the larger form, whose
+/// count is elsewhere.
+bool ClaimsSmallDirectory(std::string_view tail, std::uint64_t archiveSize) {
+    const std::uint64_t tailStart = archiveSize - tail.size();
+    for (std::size_t at = tail.find(END_SIGNATURE); at != std::string_view::npos;
+         at = tail.find(END_SIGNATURE, at + 1)) {
+        if (at + END_SIZE > tail.size()) {
+            break;
+        }
+        const bool isLarger =
+            at >= LOCATOR_SIZE &&
+            tail.substr(at - LOCATOR_SIZE, LOCATOR_SIGNATURE.size()) == LOCATOR_SIGNATURE;
+        if (isLarger) {
+            return false;
+        }
+        const std::uint64_t size = LittleEndian(tail, at + 12, 4);
+        const std::uint64_t offset = LittleEndian(tail, at + 16, 4);
+        if (offset + size > tailStart + at) {
+            continue;
+        }
+        if (LittleEndian(tail, at + 8, 2) > Zip::MOST_ENTRIES ||
+            LittleEndian(tail, at + 10, 2) > Zip::MOST_ENTRIES || size > Zip::LARGEST_DIRECTORY) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> TailOfFile(const std::string& path, std::uint64_t& size) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file) {
+        return std::nullopt;
+    }
+    size = std::uint64_t(file.tellg());
+    std::string tail(std::min<std::uint64_t>(size, LONGEST_TAIL), '\0');
+    file.seekg(std::streamoff(size - tail.size()));
+    return file.read(tail.data(), std::streamsize(tail.size())) ? std::optional(tail)
+                                                                : std::nullopt;
+}
+
 /// Told by the archive's directory, before anything is inflated.
 bool IsInProportion(zip_t* archive) {
     constexpr zip_uint64_t SIZES = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE;
     zip_uint64_t total = 0;
     const zip_int64_t count = zip_get_num_entries(archive, 0);
+    if (count > zip_int64_t(Zip::MOST_ENTRIES)) {
+        return false;
+    }
     for (zip_int64_t index = 0; index < count; ++index) {
         zip_stat_t stat;
         if (zip_stat_index(archive, zip_uint64_t(index), 0, &stat) != 0 ||
@@ -112,12 +174,22 @@ private:
 }  // namespace
 
 std::unique_ptr<Zip> Zip::FromFile(const std::string& path) {
+    std::uint64_t size = 0;
+    const std::optional<std::string> tail = TailOfFile(path, size);
+    if (!tail || !ClaimsSmallDirectory(*tail, size)) {
+        return nullptr;
+    }
     auto result = std::make_unique<Zip>();
     result->archive.reset(zip_open(path.c_str(), ZIP_RDONLY, nullptr));
     return result->archive && IsInProportion(result->archive.get()) ? std::move(result) : nullptr;
 }
 
 std::unique_ptr<Zip> Zip::FromBytes(std::string bytes) {
+    const std::string_view whole = bytes;
+    if (!ClaimsSmallDirectory(whole.substr(whole.size() - std::min(whole.size(), LONGEST_TAIL)),
+                              whole.size())) {
+        return nullptr;
+    }
     auto result = std::make_unique<Zip>();
     result->bytes = std::move(bytes);
     zip_source_t* source =

@@ -15,9 +15,15 @@ namespace Ovlo {
 class Zip {
 public:
     static constexpr std::size_t LARGEST_ENTRY = 64 << 20;
+    /// The game's largest package, its own resources, has 142 entries and a directory of some
+    /// 15 KB; a service's content may have many more, with long names. Reading a directory costs
+    /// time and memory for each entry, and the field keeps dozens of packages open.
+    static constexpr std::size_t MOST_ENTRIES = 8192;
+    static constexpr std::size_t LARGEST_DIRECTORY = 4 << 20;
 
-    /// Both give null for anything that is not a sound archive, and for one that would inflate
-    /// out of all proportion to its size, or to more than a download may bring.
+    /// Both give null for anything that is not a sound archive, for one that would inflate out of
+    /// all proportion to its size, or to more than a download may bring, and for one with far more
+    /// entries than any package of the game, which is not read.
     static std::unique_ptr<Zip> FromFile(const std::string& path);
     static std::unique_ptr<Zip> FromBytes(std::string bytes);
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 namespace Ovlo::Files {
 
@@ -83,6 +84,38 @@ bool Write(const std::string& path, std::string_view bytes, Sync sync) {
     }
     const bool isSynced = WriteAll(file, bytes) && (sync == Sync::No || ::fsync(file) == 0);
     if (::close(file) == 0 && isSynced && std::rename(temporary.c_str(), path.c_str()) == 0) {
+        return true;
+    }
+    ::unlink(temporary.c_str());
+    return false;
+}
+
+Writer::Writer(const std::string& path) : path(path), temporary(path + ".XXXXXX") {
+    CreateFolder(fs::path(path).parent_path());
+    file = ::mkostemp(temporary.data(), O_CLOEXEC);
+}
+
+Writer::~Writer() {
+    if (file >= 0) {
+        ::close(file);
+        ::unlink(temporary.c_str());
+    }
+}
+
+bool Writer::Append(std::string_view bytes) {
+    if (file >= 0 && !WriteAll(file, bytes)) {
+        ::close(std::exchange(file, -1));
+        ::unlink(temporary.c_str());
+    }
+    return file >= 0;
+}
+
+bool Writer::Finish() {
+    if (file < 0) {
+        return false;
+    }
+    const bool isClosed = ::close(std::exchange(file, -1)) == 0;
+    if (isClosed && std::rename(temporary.c_str(), path.c_str()) == 0) {
         return true;
     }
     ::unlink(temporary.c_str());

@@ -21,6 +21,26 @@ std::shared_ptr<const std::string_view> Map(const std::string& path);
 /// full disk leaves the old content or the new, never part of one.
 bool Write(const std::string& path, std::string_view bytes, Sync sync = Sync::Yes);
 
+/// A private file written part by part beside `path`, which takes that name only when `Finish`
+/// renames it: a kill leaves no part of it there. Dropped unfinished, it is removed.
+class Writer {
+public:
+    explicit Writer(const std::string& path);
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+    ~Writer();
+
+    /// False once any part has failed.
+    bool Append(std::string_view bytes);
+    /// False, and nothing at `path`, when a part failed.
+    bool Finish();
+
+private:
+    std::string path;
+    std::string temporary;
+    int file = -1;
+};
+
 bool Exists(const std::string& path);
 bool CreateFolder(const std::string& path);
 /// Removes a file, or a folder with all that is in it.

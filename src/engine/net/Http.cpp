@@ -1,5 +1,7 @@
 #include "engine/net/Http.h"
 
+#include <utility>
+
 #include "engine/text/Strings.h"
 
 namespace Ovlo {
@@ -16,6 +18,9 @@ std::string FindHeader(const std::vector<HttpHeader>& headers, std::string_view 
 
 void HttpTransfer::Answer(int answerStatus, std::string answerBody,
                           std::vector<HttpHeader> answerHeaders) {
+    if (request.sink && !answerBody.empty() && !request.sink(std::exchange(answerBody, {}))) {
+        return Fail("could not keep the body");
+    }
     isDone = true;
     progress = 1;
     error.clear();

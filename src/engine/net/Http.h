@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +46,9 @@ struct HttpRequest {
     int stallSeconds = LONGEST_STALL_SECONDS;
     /// A longer body is a network error.
     std::size_t sizeLimit = 16 << 20;
+    /// Takes the body as it arrives, in place of `body`, which then stays empty: for a body too
+    /// large to hold. False ends the exchange as a network error. Called on the game's thread.
+    std::function<bool(std::string_view)> sink = {};
     /// Only to https, or to plain http on this machine (`Url::IsPrivate`): any other redirect is a
     /// network error. The method and headers stay, and the headers would follow to any such host,
     /// so leave this off for those that identify the player.
@@ -59,7 +63,8 @@ struct HttpTransfer {
     bool HasSucceeded() const { return isDone && !IsNetworkError() && !IsHttpError(); }
     std::string Header(std::string_view name) const { return FindHeader(headers, name); }
 
-    // The two ways in which a backend ends it. Either replaces an earlier outcome.
+    // The two ways in which a backend ends it. Either replaces an earlier outcome; a body that a
+    // backend holds goes to the request's sink, if it has one, which keeps what it had taken.
     void Answer(int answerStatus, std::string answerBody,
                 std::vector<HttpHeader> answerHeaders = {});
     void Fail(std::string reason);

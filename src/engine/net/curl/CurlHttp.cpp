@@ -27,6 +27,7 @@ public:
           multi(multi),
           transfer(transfer),
           sizeLimit(transfer->request.sizeLimit),
+          sink(transfer->request.sink),
           followsRedirects(transfer->request.followsRedirects),
           stallSeconds(transfer->request.stallSeconds),
           timeout(std::chrono::seconds(transfer->request.timeoutSeconds)) {
@@ -60,7 +61,7 @@ public:
         }
         if (!result) {
             const auto length = Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
-            target->progress = length > 0 ? float(body.size()) / float(length) : 0;
+            target->progress = length > 0 ? float(received) / float(length) : 0;
         } else if (!refusal.empty()) {
             target->Fail(refusal);
         } else if (*result == CURLE_OK) {
@@ -95,6 +96,7 @@ public:
             return false;
         }
         body.clear();
+        received = 0;
         moved = 0;
         movedAt = 0;
         SetAddress(target);
@@ -176,11 +178,17 @@ private:
     /// Taking fewer bytes than are offered ends the transfer.
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* receiver) {
         Exchange& self = *static_cast<Exchange*>(receiver);
-        if (count > self.sizeLimit - self.body.size()) {
+        if (count > self.sizeLimit - self.received) {
             return 0;
         }
-        self.body.append(bytes, count);
-        return count;
+        self.received += count;
+        if (!self.sink) {
+            self.body.append(bytes, count);
+            return count;
+        }
+        // What a redirect says of itself is no part of the answer that follows it.
+        const bool isRedirect = self.Info<long>(CURLINFO_RESPONSE_CODE) / 100 == 3;
+        return isRedirect || self.sink({bytes, count}) ? count : 0;
     }
 
     /// Ends the exchange once nothing has come or gone for the stall time. libcurl calls it about
@@ -221,6 +229,9 @@ private:
     CURLM* multi;
     std::weak_ptr<HttpTransfer> transfer;
     std::size_t sizeLimit;
+    std::function<bool(std::string_view)> sink;
+    /// Of the current request's body, whether held or handed to the sink.
+    std::size_t received = 0;
     bool followsRedirects;
     curl_off_t stallSeconds;
     std::chrono::seconds timeout;
