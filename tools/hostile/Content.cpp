@@ -7,6 +7,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <random>
 #include <stdexcept>
 
 #include "engine/bundles/PackageIndex.h"
@@ -241,6 +242,23 @@ void AddTwin(Bundles& bundles, const std::string& name, const fs::path& folder) 
     bundles.Put(twin, bundles.Read(*other));
 }
 
+/// The bundle grown to about BYTES by an entry that nothing reads, of bytes that do not deflate:
+/// a package as heavy as a real one, for a slow network to carry.
+void Pad(Bundles& bundles, const std::string& argument) {
+    const std::size_t colon = argument.rfind(':');
+    const std::optional<std::int64_t> size =
+        colon == std::string::npos ? std::nullopt : ParseInteger(argument.substr(colon + 1));
+    Require(size && *size > 0, "padded takes BUNDLE:BYTES");
+    const std::string name = argument.substr(0, colon);
+    const std::size_t now = bundles.Read(name).size();
+    Rewrite(bundles, name, [&](Entries& entries) {
+        std::string padding(std::size_t(*size) - std::min(now, std::size_t(*size)), '\0');
+        std::minstd_rand random(1);
+        std::ranges::generate(padding, [&] { return char(random()); });
+        entries["padding.bin"] = std::move(padding);
+    });
+}
+
 void WriteLongPage(const fs::path& pages) {
     std::string paragraph = "<p>";
     for (int word = 0; word < WORD_COUNT; ++word) {
@@ -281,6 +299,9 @@ void WriteContent(const std::string& from, const std::string& to, const std::str
     }
     if (kind == "twin") {
         return AddTwin(bundles, argument, folder);
+    }
+    if (kind == "padded") {
+        return Pad(bundles, argument);
     }
     if (kind == "long-page") {
         return WriteLongPage(fs::path(to) / "pages");
