@@ -15,6 +15,8 @@ namespace Ovlo {
 
 namespace {
 
+/// How long the manifest, size and download requests wait while nothing moves. It bounds no
+/// transfer as a whole: on a slow phone network a large bundle takes minutes, and must arrive.
 constexpr int TIME_OUT_SECONDS = 30;
 constexpr float BYTES_PER_MEGABYTE = 1'000'000;
 constexpr const char* ASSET_VERSION_KEY = "asset_version";
@@ -165,10 +167,14 @@ Routine AssetBundleManager::CheckSize() {
             co_return;
         }
         if (const std::string header = request.ContentLength(); !header.empty()) {
+            // A length that no bundle can have is no size: it is neither shown nor promised, and
+            // the bundle is fetched as one whose length is not a number.
             const std::optional<std::int64_t> bytes = ParseInteger(header);
-            length += std::max(0.f, float(bytes.value_or(0)));
+            const bool isSize =
+                bytes && *bytes >= 0 && std::uint64_t(*bytes) <= BundleRequest::LARGEST_BUNDLE;
+            length += isSize ? float(*bytes) : 0;
             m_AddLoadingList[bundle.name] =
-                bytes && *bytes >= 0 ? std::optional(std::size_t(*bytes)) : std::nullopt;
+                isSize ? std::optional(std::size_t(*bytes)) : std::nullopt;
         }
     }
     Log::Info(Format("Download Size: {0}MB", length / BYTES_PER_MEGABYTE));

@@ -12,8 +12,6 @@ namespace {
 
 const RegisterComponents<AssetBundleManager> registered;
 
-constexpr int NO_TIME_OUT = 0;
-
 Routine CallNextFrame(NoParameterDel call) {
     co_await NextFrame();
     call();
@@ -55,8 +53,8 @@ void AssetBundleManager::OnUpdate() {
 }
 
 BundleRequest AssetBundleManager::MakeRequest(BundleRequest::Kind kind, const BundleInfo& bundle,
-                                              int timeoutSeconds) const {
-    return {kind, m_AssetBundlePath + bundle.name, bundle, timeoutSeconds};
+                                              int stallSeconds) const {
+    return {kind, m_AssetBundlePath + bundle.name, bundle, stallSeconds};
 }
 
 std::shared_ptr<AssetBundleLoader> AssetBundleManager::RequestLoadAssetBundle(
@@ -83,8 +81,7 @@ void AssetBundleManager::LoadAssetBundle(std::vector<std::string> bundleNames,
             continue;
         }
         if (!FindOpen(bundle->name)) {
-            m_LoadingBundle->push_back(
-                {MakeRequest(BundleRequest::Kind::Fetch, *bundle, NO_TIME_OUT)});
+            m_LoadingBundle->push_back({MakeRequest(BundleRequest::Kind::Fetch, *bundle)});
         }
         bundleNames.insert(bundleNames.end(), bundle->dependencies.begin(),
                            bundle->dependencies.end());

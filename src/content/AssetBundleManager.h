@@ -99,7 +99,7 @@ private:
 
     bool HasNoBundles() const { return m_Setting.m_ResourceType == ResourceType::LocalResource; }
     BundleRequest MakeRequest(BundleRequest::Kind kind, const BundleInfo& bundle,
-                              int timeoutSeconds) const;
+                              int stallSeconds = HttpRequest::LONGEST_STALL_SECONDS) const;
 
     void Init();
     void SetupPath();

@@ -131,6 +131,9 @@ void FieldManager::Connect_FieldLogin(NoParameterDel callback) {
 }
 
 Routine FieldManager::InitField() {
+    // The answer that led here took the icon of its request away, and the field still waits for
+    // its content behind the black cover, for as long as a slow network takes.
+    FieldUIManager::Instance()->ShowLoadingIcon(true);
     co_await MasterDataManager::Instance()->Init();
     VideoAdIDDataObject::LoadAndStore();
     co_await WaitForLoader(RequestLoaderInField());

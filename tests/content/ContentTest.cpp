@@ -4,7 +4,9 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -24,7 +26,8 @@ std::string NameIn(const HttpRequest& request) {
     return request.url.substr(request.url.find(PLATFORM) + PLATFORM.size() + 1);
 }
 
-/// The real network, with stalls given up on sooner, and the reason of each failure noted.
+/// The real network, with each of its limits of time cut to a second, and the reason of each
+/// failure noted.
 class ShortStalls final : public Http {
 public:
     /// The real one is made first, so that this one is the network the game reaches.
@@ -33,6 +36,9 @@ public:
 
     void Start(const std::shared_ptr<HttpTransfer>& transfer) override {
         transfer->request.stallSeconds = 1;
+        for (int* limit : {&transfer->request.headersSeconds, &transfer->request.timeoutSeconds}) {
+            *limit = std::min(*limit, 1);
+        }
         started.push_back(transfer);
         real->Start(transfer);
     }
@@ -61,7 +67,8 @@ private:
 /// answer.
 class ContentTest::Host {
 public:
-    explicit Host(std::function<void(HttpTransfer&)> serve) : serve(std::move(serve)) {
+    Host(std::function<void(HttpTransfer&)> serve, const double& spreadSeconds)
+        : serve(std::move(serve)), spreadSeconds(spreadSeconds) {
         sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
         socklen_t length = sizeof address;
         bind(listener, reinterpret_cast<sockaddr*>(&address), length);
@@ -126,17 +133,32 @@ private:
                 answer += name + ": " + value + "\r\n";
             }
             answer += "\r\n";
-            if (transfer.request.method != HttpRequest::Method::Head) {
-                answer += transfer.body;
-            }
         }
         send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+        if (transfer.request.method != HttpRequest::Method::Head && transfer.error.empty()) {
+            Send(connection, transfer.body, spreadSeconds);
+        }
         while (!transfer.isDone && read(connection, &byte, 1) == 1) {
         }
         close(connection);
     }
 
+    /// In pieces a tenth of a second apart, over that long.
+    static void Send(int connection, const std::string& bytes, double seconds) {
+        constexpr double PIECES_PER_SECOND = 10;
+        const auto pieces = std::size_t(seconds * PIECES_PER_SECOND) + 1;
+        const std::size_t piece = bytes.size() / pieces + 1;
+        for (std::size_t start = 0; start < bytes.size(); start += piece) {
+            if (start > 0) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(1 / PIECES_PER_SECOND));
+            }
+            const std::size_t length = std::min(piece, bytes.size() - start);
+            send(connection, bytes.data() + start, length, MSG_NOSIGNAL);
+        }
+    }
+
     std::function<void(HttpTransfer&)> serve;
+    const double& spreadSeconds;
     int listener = socket(AF_INET, SOCK_STREAM, 0);
     std::atomic<bool> isOver = false;
     std::thread accepting;
@@ -150,7 +172,8 @@ void ContentTest::LaunchOverTheWire() {
     });
     http = nullptr;
     if (!host) {
-        host = std::make_shared<Host>([this](HttpTransfer& transfer) { Serve(transfer); });
+        host = std::make_shared<Host>([this](HttpTransfer& transfer) { Serve(transfer); },
+                                      spreadSeconds);
     }
     const std::string address = Format("http://127.0.0.1:{0}/asset", host->port);
     StartManager({address, address});

@@ -52,6 +52,9 @@ protected:
     std::function<bool(const std::string& name, HttpTransfer&)> intercept;
     /// Over the wire, why each transfer that failed did.
     std::vector<std::string> networkErrors;
+    /// Over the wire, each body follows its headers in pieces a tenth of a second apart, over this
+    /// many seconds.
+    double spreadSeconds = 0;
 
     std::optional<float> offeredMegabytes;
     NoParameterDel confirm;

@@ -303,6 +303,42 @@ TEST_F(DownloadTest, ABundleLongerThanItsSizeRequestSaidFailsAndNeverEntersTheCa
     }
 }
 
+// A length past the largest bundle is no size: the confirmation leaves it out, and the bundle is
+// fetched as one whose length is not a number.
+TEST_F(DownloadTest, ALengthPastTheLargestBundleIsNeverShownOrSummed) {
+    for (const char* absurd : {"67108865", "9223372036854775807"}) {
+        SCOPED_TRACE(absurd);
+        Launch();
+        manager->CacheClear();
+        intercept = [&](const std::string& name, HttpTransfer& transfer) {
+            if (transfer.request.method != HEAD) {
+                return false;
+            }
+            const std::string length = name == "c" ? absurd : std::to_string(files[name].size());
+            transfer.Answer(200, "", {{"Content-Length", length}});
+            return true;
+        };
+        Download("1.0.1");
+        EXPECT_EQ(manager->NowState(), State::Success);
+        const std::size_t others = files["a"].size() + files["icon/b"].size() + files["d"].size();
+        EXPECT_FLOAT_EQ(offeredMegabytes.value_or(-1), float(others) / 1e6f);
+        EXPECT_EQ(manager->AllAssetBundleValue(), 4);
+    }
+}
+
+// A phone network may take minutes over the content: only a host that goes still is given up on,
+// whatever it sends.
+TEST_F(DownloadTest, AHostThatIsSlowButNeverStillIsWaitedFor) {
+    LaunchOverTheWire();
+    spreadSeconds = 1.5;
+    Download("1.0.1");
+    EXPECT_EQ(manager->NowState(), State::Success);
+    Files::Write(CacheFolder("a.bundle/") + manifest.Find("a")->hash, "rot");
+    EXPECT_TRUE(manager->IsBundleLoaded("a") || Load({"a"}));
+    EXPECT_TRUE(manager->IsBundleLoaded("a"));
+    EXPECT_THAT(networkErrors, IsEmpty());
+}
+
 // Over the real network a host that holds the socket, or sends the manifest off to plain http,
 // ends each transfer the way its failure goes: a load leaves its bundle closed and the game goes
 // on, and a download or the manifest ends in the dialog.

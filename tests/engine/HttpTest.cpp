@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -157,7 +158,8 @@ TEST_F(CurlHttpTest, AnythingButAWholeAnswerIsANetworkError) {
 }
 
 // A host that holds the socket must not freeze the game, however it does so; one that is slow
-// but never still is waited for, even while its headers alone take longer than the stall time.
+// but never still is waited for, even while its headers alone take longer than the stall time,
+// or its body far longer, but its headers must end in the end.
 TEST_F(CurlHttpTest, GivesUpOnAHostThatSendsNothingForTheStallTime) {
     using Clock = std::chrono::steady_clock;
     const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 2048\r\n\r\n";
@@ -167,33 +169,65 @@ TEST_F(CurlHttpTest, GivesUpOnAHostThatSendsNothingForTheStallTime) {
     for (int line = 0; line < 16; ++line) {
         slow += "X-Wait: 1\r\n";
     }
+    const std::string endless = slow + slow.substr(slow.find('\n') + 1);
     slow += "Content-Length: 8\r\n\r\nslowbody";
+    // Its length first, then 2 KB in 25 pieces over 2.4 seconds.
+    const std::string longBody(2048, 'y');
     const struct {
         const char* host;
         const char* scheme;
         Reply reply;
         int stallSeconds;
         bool isAnswered;
-    } hosts[] = {{"sends the headers and 1 KB, then holds",
-                  "http",
-                  {head + std::string(1024, 'x'), 1, true},
-                  1,
-                  false},
-                 {"takes the request and never answers", "http", {"", 1, true}, 1, false},
-                 {"never finishes the handshake", "https", {"", 1, true}, 1, false},
-                 {"is slow but never still", "http", {slow, int(slow.size() / 4)}, 3, true}};
+        std::string body = "";
+        int headersSeconds = HttpRequest::LONGEST_STALL_SECONDS;
+    } hosts[] = {
+        {"sends the headers and 1 KB, then holds",
+         "http",
+         {head + std::string(1024, 'x'), 1, true},
+         1,
+         false},
+        {"takes the request and never answers", "http", {"", 1, true}, 1, false},
+        {"never finishes the handshake", "https", {"", 1, true}, 1, false},
+        {"is slow but never still", "http", {slow, int(slow.size() / 4)}, 3, true, "slowbody"},
+        {"sends its length, then a body that takes longer than the stall time",
+         "http",
+         {head + longBody, 25},
+         1,
+         true,
+         longBody},
+        {"sends a header line every tenth of a second and never ends them",
+         "http",
+         {endless, int(endless.size() / 11), true},
+         3,
+         false,
+         "",
+         1}};
     request.timeoutSeconds = 10;
     const std::string address = request.url;
     for (const auto& item : hosts) {
         request.url = item.scheme + address.substr(address.find(':'));
         request.stallSeconds = item.stallSeconds;
+        request.headersSeconds = item.headersSeconds;
         const auto served = Host({item.reply});
         const Clock::time_point start = Clock::now();
         const HttpTransfer done = Finish();
-        EXPECT_LT(Clock::now() - start, std::chrono::seconds(item.stallSeconds + 3)) << item.host;
+        const int patience = std::min(item.stallSeconds, item.headersSeconds);
+        EXPECT_LT(Clock::now() - start, std::chrono::seconds(patience + 3)) << item.host;
         EXPECT_EQ(done.HasSucceeded(), item.isAnswered) << item.host << ": " << done.error;
-        EXPECT_EQ(done.body, item.isAnswered ? "slowbody" : "") << item.host;
+        EXPECT_EQ(done.body, item.body) << item.host;
     }
+}
+
+// A length is the host's word, not a size to count on.
+TEST_F(CurlHttpTest, AnAbsurdLengthEndsNoWorseThanAShortBody) {
+    const std::string absurd = "HTTP/1.1 200 OK\r\nContent-Length: 9223372036854775807\r\n\r\n";
+    request.method = HttpRequest::Method::Head;
+    const HttpTransfer sized = Exchange(absurd);
+    EXPECT_TRUE(sized.HasSucceeded()) << sized.error;
+    EXPECT_EQ(sized.Header("content-length"), "9223372036854775807");
+    request.method = HttpRequest::Method::Get;
+    EXPECT_TRUE(Exchange(absurd + "cut").IsNetworkError());
 }
 
 // The manifest vouches for every bundle, so no redirect may take it off https to another machine.

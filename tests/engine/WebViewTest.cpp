@@ -286,6 +286,18 @@ TEST_F(WebViewTest, ThePrivateHeaderStaysWithItsHost) {
     EXPECT_THAT(told, ElementsAre("http://home/first", "http://home/c.png", "http://home/away"));
 }
 
+// A large picture on a phone network takes longer than any time-out of the whole exchange would
+// allow: a page and its pictures are given up on only once nothing moves.
+TEST_F(WebViewTest, APageAndItsPicturesTakeAsLongAsTheirBytesNeed) {
+    site["http://home/dot.png"] = Bitmap(4, 4, {}).ToPng();
+    Open("<img src='dot.png'>");
+    ASSERT_EQ(http->sent.size(), 2u);
+    for (const HttpRequest& request : http->sent) {
+        EXPECT_EQ(request.timeoutSeconds, 0) << request.url;
+        EXPECT_EQ(request.stallSeconds, HttpRequest::LONGEST_STALL_SECONDS) << request.url;
+    }
+}
+
 // Wherever a page starts, a redirect may lead only where the game's own hosts may be.
 TEST_F(WebViewTest, ARedirectLeadsOnlyToHttpsOrThisMachine) {
     const struct {

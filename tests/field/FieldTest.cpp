@@ -36,6 +36,23 @@ TEST_F(LiveField, TwoLoginBonusesOfOneKindAreBothPresented) {
             tap FooterWindow/postButton)");
 }
 
+// The field waits for its content behind the black cover, long after the login's answer has
+// taken the icon of its request away: the player sees the loading icon, never a black window.
+TEST_F(LiveField, TheLoadingIconShowsWhileTheFieldWaitsForItsContent) {
+    Play(R"(player settled
+            evict map/prefabs/bg/bg.prefab
+            fault timeout /map/prefabs/bg
+            tap TitleMainWindow/BtnTap
+            scene Field
+            sent home
+            run 5
+            absent dish1
+            wait fadeImage
+            wait Loading/flower
+            wait dish1/m_Skin
+            gone Loading/flower)");
+}
+
 TEST_F(LiveField, GoodsGoOnlyWhereTheyMayStand) {
     EnterField("player settled\narrange hold goods 5\narrange open 5");
     FieldManager::Instance()->SetChangeGoodsEvent(BIKE);

@@ -377,15 +377,16 @@ std::string Noise(std::size_t count) {
     return bytes;
 }
 
-/// Each bundle, grown to `BIG_BUNDLE` bytes by an entry that nothing reads, under its right hash.
-void Enlarge(Bundles& bundles, const std::string& list) {
+/// Each bundle, grown to `size` bytes by an entry that nothing reads and no deflate shrinks, under
+/// its right hash: a package as heavy as a real one.
+void Enlarge(Bundles& bundles, const std::string& list, std::size_t size) {
     for (const std::string& name : Named(bundles, list)) {
         Entries entries = ReadPackage(bundles.Read(name));
-        const std::size_t size = Zip::Create(entries).size();
+        const std::size_t now = Zip::Create(entries).size();
         // The entry's own headers, with its name twice, are counted in the slack.
         constexpr std::size_t SLACK = 256;
-        Require(size + SLACK < BIG_BUNDLE, name + " is larger already");
-        entries[std::string(PADDING_ENTRY)] = Noise(BIG_BUNDLE - size - SLACK);
+        Require(now + SLACK < size, name + " is larger already");
+        entries[std::string(PADDING_ENTRY)] = Noise(size - now - SLACK);
         bundles.Put(name, Zip::Create(entries));
     }
 }
@@ -402,6 +403,15 @@ void AddEntries(Bundles& bundles, const std::string& argument) {
             }
         });
     }
+}
+
+/// "BUNDLE:BYTES": that bundle grown to about BYTES, for a slow network to carry.
+void Pad(Bundles& bundles, const std::string& argument) {
+    const std::size_t colon = argument.rfind(':');
+    const std::optional<std::int64_t> size =
+        colon == std::string::npos ? std::nullopt : ParseInteger(argument.substr(colon + 1));
+    Require(size && *size > 0, "padded takes BUNDLE:BYTES");
+    Enlarge(bundles, argument.substr(0, colon), std::size_t(*size));
 }
 
 void WriteLongPage(const fs::path& pages) {
@@ -449,10 +459,13 @@ void WriteContent(const std::string& from, const std::string& to, const std::str
         return LengthenTunes(bundles);
     }
     if (kind == "big") {
-        return Enlarge(bundles, argument);
+        return Enlarge(bundles, argument, BIG_BUNDLE);
     }
     if (kind == "entries") {
         return AddEntries(bundles, argument);
+    }
+    if (kind == "padded") {
+        return Pad(bundles, argument);
     }
     if (kind == "long-page") {
         return WriteLongPage(fs::path(to) / "pages");

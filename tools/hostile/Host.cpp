@@ -1,10 +1,18 @@
 #include "hostile/Host.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -32,9 +40,12 @@ constexpr int BAD_GATEWAY = 502;
 constexpr std::string_view MANIFEST_END = "/Android/Android";
 constexpr std::string_view ASSET_ROOT = "/asset/";
 
+void Note(const std::string& what, const std::string& method, const std::string& path) {
+    std::fprintf(stderr, "ovlo-hostile: %s %s %s\n", what.c_str(), method.c_str(), path.c_str());
+}
+
 void Note(const std::string& what, const httplib::Request& request) {
-    std::fprintf(stderr, "ovlo-hostile: %s %s %s\n", what.c_str(), request.method.c_str(),
-                 request.path.c_str());
+    Note(what, request.method, request.path);
 }
 
 /// The game's own headers, which say who sends the request.
@@ -139,6 +150,178 @@ public:
     int port = 0;
 };
 
+constexpr std::string_view SLOW = "slow:";
+constexpr std::size_t LONGEST_REQUEST_HEAD = 64 << 10;
+/// One header line this often, and never the empty one that would end them.
+constexpr auto TRICKLE = std::chrono::seconds(5);
+constexpr const char* ABSURD_LENGTH = "9223372036854775807";
+constexpr int HOLD_MILLISECONDS = int(std::chrono::milliseconds(HOLD).count());
+
+/// Bytes a second, for `slow:RATE`.
+std::optional<std::size_t> SlowRate(const std::string& kind) {
+    if (!kind.starts_with(SLOW)) {
+        return std::nullopt;
+    }
+    const std::optional<std::int64_t> rate =
+        ParseInteger(std::string_view(kind).substr(SLOW.size()));
+    if (!rate || *rate <= 0) {
+        throw std::runtime_error("slow takes a number of bytes a second: slow:4096");
+    }
+    return std::size_t(*rate);
+}
+
+bool IsOnWire(const Spoil& spoil) {
+    return SlowRate(spoil.kind) || spoil.kind == "trickle" || spoil.kind == "absurd-length";
+}
+
+bool SendAll(int socket, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent <= 0) {
+            return false;
+        }
+        bytes.remove_prefix(std::size_t(sent));
+    }
+    return true;
+}
+
+/// One link that every slowed answer shares, as a phone's is.
+class Throttle {
+public:
+    /// Waits until the link has room for that many bytes more.
+    void Pass(std::size_t bytes, std::size_t rate) {
+        using Clock = std::chrono::steady_clock;
+        Clock::time_point at;
+        {
+            const std::lock_guard lock(mutex);
+            free = std::max(free, Clock::now()) +
+                   std::chrono::duration_cast<Clock::duration>(
+                       std::chrono::duration<double>(double(bytes) / double(rate)));
+            at = free;
+        }
+        std::this_thread::sleep_until(at);
+    }
+
+private:
+    std::mutex mutex;
+    std::chrono::steady_clock::time_point free;
+};
+
+/// The spoils that need the bytes on the wire, which an answer of the front cannot give: answers
+/// passed at a set rate, headers that trickle, a length that no bundle has. It stands before the
+/// front, one thread to a connection, and hands every other exchange on as it is.
+class Wire {
+public:
+    Wire(Spoil spoil, int frontPort) : spoil(std::move(spoil)), frontPort(frontPort) {}
+    ~Wire() { close(listener); }
+
+    /// The port that it listens on.
+    int Bind() {
+        sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
+        socklen_t length = sizeof address;
+        if (bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            listen(listener, SOMAXCONN) != 0) {
+            throw std::runtime_error("cannot listen");
+        }
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        return ntohs(address.sin_port);
+    }
+
+    void Run() {
+        while (true) {
+            const int client = accept(listener, nullptr, nullptr);
+            if (client >= 0) {
+                std::thread([this, client] { Converse(client); }).detach();
+            }
+        }
+    }
+
+private:
+    void Converse(int client) {
+        std::string head;
+        char bytes[4096];
+        while (head.find("\r\n\r\n") == std::string::npos && head.size() < LONGEST_REQUEST_HEAD) {
+            const ssize_t count = recv(client, bytes, sizeof bytes, 0);
+            if (count <= 0) {
+                close(client);
+                return;
+            }
+            head.append(bytes, std::size_t(count));
+        }
+        const std::string method = head.substr(0, head.find(' '));
+        const std::size_t start = method.size() + 1;
+        const std::string path = head.substr(start, head.find(' ', start) - start);
+        const bool isMatch = !spoil.path.empty() && path.find(spoil.path) != std::string::npos;
+        if (isMatch && spoil.kind == "trickle" && method == "GET") {
+            Note("trickled the headers of", method, path);
+            Trickle(client);
+        } else if (isMatch && spoil.kind == "absurd-length" && method == "HEAD") {
+            Note("sized absurdly", method, path);
+            SendAll(client, Format("HTTP/1.1 200 OK\r\nContent-Length: {0}\r\nConnection: "
+                                   "close\r\n\r\n",
+                                   ABSURD_LENGTH));
+        } else {
+            const std::optional<std::size_t> rate = isMatch ? SlowRate(spoil.kind) : std::nullopt;
+            if (rate) {
+                Note("slowed", method, path);
+            }
+            Forward(client, head, rate);
+        }
+        close(client);
+    }
+
+    static void Trickle(int client) {
+        const auto end = std::chrono::steady_clock::now() + HOLD;
+        bool isSent = SendAll(client, "HTTP/1.1 200 OK\r\n");
+        while (isSent && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(TRICKLE);
+            isSent = SendAll(client, "X-Wait: 1\r\n");
+        }
+    }
+
+    /// To the front and back, its answer at the rate when there is one.
+    void Forward(int client, const std::string& head, std::optional<std::size_t> rate) {
+        const int front = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{AF_INET, htons(std::uint16_t(frontPort)), {htonl(INADDR_LOOPBACK)}, {}};
+        if (connect(front, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            !SendAll(front, head)) {
+            close(front);
+            return;
+        }
+        const std::size_t piece = rate ? std::clamp(*rate / 10, std::size_t(256), CHUNK) : CHUNK;
+        std::string buffer(CHUNK, '\0');
+        pollfd ends[] = {{client, POLLIN, 0}, {front, POLLIN, 0}};
+        while (poll(ends, 2, HOLD_MILLISECONDS) > 0) {
+            if (ends[0].revents) {
+                const ssize_t count = recv(client, buffer.data(), buffer.size(), 0);
+                if (count <= 0) {
+                    shutdown(front, SHUT_WR);
+                    ends[0].fd = -1;
+                } else if (!SendAll(front, std::string_view(buffer.data(), std::size_t(count)))) {
+                    break;
+                }
+            }
+            if (ends[1].revents) {
+                const ssize_t count = recv(front, buffer.data(), piece, 0);
+                if (count <= 0) {
+                    break;
+                }
+                if (rate) {
+                    throttle.Pass(std::size_t(count), *rate);
+                }
+                if (!SendAll(client, std::string_view(buffer.data(), std::size_t(count)))) {
+                    break;
+                }
+            }
+        }
+        close(front);
+    }
+
+    Spoil spoil;
+    int frontPort;
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+    Throttle throttle;
+};
 }  // namespace
 
 void Host(const std::string& serverDeployment, const std::string& ownDeployment,
@@ -164,9 +347,16 @@ void Host(const std::string& serverDeployment, const std::string& ownDeployment,
     if (front.port < 0) {
         throw std::runtime_error("cannot listen");
     }
+    int port = front.port;
+    std::unique_ptr<Wire> wire;
+    if (IsOnWire(spoil)) {
+        wire = std::make_unique<Wire>(spoil, front.port);
+        port = wire->Bind();
+        std::thread([&wire] { wire->Run(); }).detach();
+    }
 
     std::string own = text;
-    const std::string ownBase = std::string("http://") + HOST + ":" + std::to_string(front.port);
+    const std::string ownBase = std::string("http://") + HOST + ":" + std::to_string(port);
     for (std::size_t at = own.find(base); at != std::string::npos;
          at = own.find(base, at + ownBase.size())) {
         own.replace(at, base.size(), ownBase);
@@ -176,7 +366,7 @@ void Host(const std::string& serverDeployment, const std::string& ownDeployment,
     }
     std::filesystem::permissions(
         ownDeployment, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    std::printf("ovlo-hostile: listening on port %d\n", front.port);
+    std::printf("ovlo-hostile: listening on port %d\n", port);
     std::fflush(stdout);
     http.listen_after_bind();
 }

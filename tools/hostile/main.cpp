@@ -17,7 +17,9 @@ int main(int count, char** arguments) {
         "host", "Stand in front of a server, and spoil the answers whose path contains PATH");
     host->add_option("--server", serverDeployment, "The deployment file of the server")->required();
     host->add_option("--deployment", ownDeployment, "Where to write this host's own")->required();
-    host->add_option("KIND", spoil.kind, "sound, stall, redirect or oversize")->required();
+    host->add_option("KIND", spoil.kind,
+                     "sound, stall, redirect, oversize, slow:RATE, trickle or absurd-length")
+        ->required();
     host->add_option("PATH", spoil.path, "Part of the paths to spoil");
 
     std::string from, to, kind, argument;
@@ -28,12 +30,12 @@ int main(int count, char** arguments) {
     content
         ->add_option("KIND", kind,
                      "sound, manifest-index, bundle-index, table, pages, cast, twin, "
-                     "long-page, big-tunes, big or entries")
+                     "long-page, big-tunes, big, entries or padded")
         ->required();
     content->add_option("ARGUMENT", argument,
                         "The bundle, or the absurd number; for pages, bundles separated by commas, "
                         "where NAME* is every bundle whose name begins with NAME; for entries, "
-                        "COUNT:BUNDLES");
+                        "COUNT:BUNDLES; for padded, BUNDLE:BYTES");
 
     CLI11_PARSE(commandLine, count, arguments);
     try {

@@ -10,15 +10,14 @@
 namespace Ovlo {
 
 namespace {
-constexpr std::size_t LARGEST_BUNDLE = 64 << 20;
 constexpr int LAST_ERROR_STATUS = 599;
 }  // namespace
 
-BundleRequest::BundleRequest(Kind kind, std::string address, BundleInfo bundle, int timeoutSeconds)
+BundleRequest::BundleRequest(Kind kind, std::string address, BundleInfo bundle, int stallSeconds)
     : kind(kind),
       address(std::move(address)),
       info(std::move(bundle)),
-      timeoutSeconds(timeoutSeconds),
+      stallSeconds(stallSeconds),
       sizeLimit(LARGEST_BUNDLE) {}
 
 bool BundleRequest::Advance() {
@@ -75,7 +74,8 @@ void BundleRequest::Begin() {
     HttpRequest request;
     request.method = kind == Kind::Size ? HttpRequest::Method::Head : HttpRequest::Method::Get;
     request.url = Url::Escape(address);
-    request.timeoutSeconds = timeoutSeconds;
+    request.stallSeconds = stallSeconds;
+    request.headersSeconds = stallSeconds;
     request.sizeLimit = sizeLimit;
     request.followsRedirects = true;
     if (kind == Kind::Fetch && !info.hash.empty()) {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/bundles/BundleManifest.h"
+#include "engine/net/Http.h"
 
 namespace Ovlo {
 
-struct HttpTransfer;
 class BundleArrival;
 
 /// Fetches one bundle from a server, or from a path among those packaged with the game. A bundle
@@ -22,7 +22,14 @@ public:
         Size
     };
 
-    BundleRequest(Kind kind, std::string address, BundleInfo bundle, int timeoutSeconds = 0);
+    /// Far more than any bundle that the game ships. A fetch never takes more, and a size past it
+    /// is none.
+    static constexpr std::size_t LARGEST_BUNDLE = 64 << 20;
+
+    /// A request fails once nothing has moved for the stall time, or its headers have not ended
+    /// within it; however long it takes while it moves, a slow network never cuts it.
+    BundleRequest(Kind kind, std::string address, BundleInfo bundle,
+                  int stallSeconds = HttpRequest::LONGEST_STALL_SECONDS);
 
     /// What a size request promised: a longer fetch fails, as a damaged one does, before more of
     /// it is taken in. Call it before the first `Advance`.
@@ -49,7 +56,7 @@ private:
     Kind kind;
     std::string address;
     BundleInfo info;
-    int timeoutSeconds;
+    int stallSeconds;
     std::size_t sizeLimit;
     bool isDone = false;
     std::shared_ptr<const HttpTransfer> transfer;

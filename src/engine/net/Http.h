@@ -44,6 +44,10 @@ struct HttpRequest {
     /// Receiving nothing for this long, connecting included, is a network error, however long the
     /// exchange may take while it still moves. 0 is never.
     int stallSeconds = LONGEST_STALL_SECONDS;
+    /// The answer's headers must have ended within this long of the request going out, however
+    /// they trickle in: a host that sends one line after another and never ends them is given up
+    /// on as a silent one is. 0 is never.
+    int headersSeconds = LONGEST_STALL_SECONDS;
     /// A longer body is a network error.
     std::size_t sizeLimit = 16 << 20;
     /// Takes the body as it arrives, in place of `body`, which then stays empty: for a body too

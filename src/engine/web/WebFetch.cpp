@@ -6,7 +6,6 @@ namespace Ovlo {
 
 namespace {
 
-constexpr int TIME_OUT_SECONDS = 30;
 constexpr int MOST_REDIRECTS = 8;
 constexpr std::size_t LARGEST_BODY = 4 << 20;
 
@@ -44,7 +43,6 @@ void WebFetch::Send() {
     }
     HttpRequest request;
     request.url = url;
-    request.timeoutSeconds = TIME_OUT_SECONDS;
     request.sizeLimit = LARGEST_BODY;
     for (const PrivateHeader& secret : secrets) {
         if (secret.origin == origin) {

@@ -30,6 +30,7 @@ public:
           sink(transfer->request.sink),
           followsRedirects(transfer->request.followsRedirects),
           stallSeconds(transfer->request.stallSeconds),
+          headersSeconds(transfer->request.headersSeconds),
           timeout(std::chrono::seconds(transfer->request.timeoutSeconds)) {
         Configure(transfer->request);
         SetHeaders(transfer->request.headers);
@@ -99,6 +100,10 @@ public:
         received = 0;
         moved = 0;
         movedAt = 0;
+        headerBytes = 0;
+        sent = 0;
+        sentAt = 0;
+        areHeadersOver = false;
         SetAddress(target);
         result.reset();
         if (curl.multi_add_handle(multi, easy) != CURLM_OK) {
@@ -118,6 +123,8 @@ private:
         curl.easy_setopt(easy, CURLOPT_TIMEOUT, long(request.timeoutSeconds));
         if (request.stallSeconds > 0) {
             curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, long(request.stallSeconds));
+        }
+        if (request.stallSeconds > 0 || request.headersSeconds > 0) {
             curl.easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
             curl.easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Watch);
             curl.easy_setopt(easy, CURLOPT_XFERINFODATA, this);
@@ -125,6 +132,8 @@ private:
         curl.easy_setopt(easy, CURLOPT_BUFFERSIZE, BUFFER_SIZE);
         curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
         curl.easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        curl.easy_setopt(easy, CURLOPT_HEADERFUNCTION, &ReceiveHeader);
+        curl.easy_setopt(easy, CURLOPT_HEADERDATA, this);
     }
 
     /// libcurl times each request afresh, so a chain of redirects would stretch the time-out of
@@ -191,22 +200,45 @@ private:
         return isRedirect || self.sink({bytes, count}) ? count : 0;
     }
 
-    /// Ends the exchange once nothing has come or gone for the stall time. libcurl calls it about
-    /// once a second at least, and it reads libcurl's clock, which runs on while the game's may
-    /// stand still.
-    static int Watch(void* watcher, curl_off_t down, curl_off_t, curl_off_t up, curl_off_t) {
+    /// Counts each header line as it comes; the empty one ends the headers of an answer, unless
+    /// they were those of an interim one, which another follows.
+    static std::size_t ReceiveHeader(char*, std::size_t, std::size_t count, void* receiver) {
+        Exchange& self = *static_cast<Exchange*>(receiver);
+        self.headerBytes += curl_off_t(count);
+        constexpr long FIRST_FINAL_STATUS = 200;
+        if (count <= 2 && self.Info<long>(CURLINFO_RESPONSE_CODE) >= FIRST_FINAL_STATUS) {
+            self.areHeadersOver = true;
+        }
+        return count;
+    }
+
+    /// Ends the exchange once nothing has come or gone for the stall time, or when the headers
+    /// have not ended in their time after the request went out. It counts the bytes moved so far:
+    /// the totals stand still once they are known, however fast the body comes. libcurl calls it
+    /// about once a second at least, and it reads libcurl's clock, which runs on while the game's
+    /// may stand still.
+    static int Watch(void* watcher, curl_off_t, curl_off_t down, curl_off_t, curl_off_t up) {
         Exchange& self = *static_cast<Exchange*>(watcher);
-        const curl_off_t bytes = down + up + self.Info<long>(CURLINFO_HEADER_SIZE);
+        const curl_off_t bytes = down + up + self.headerBytes;
         const curl_off_t now = self.Info<curl_off_t>(CURLINFO_TOTAL_TIME_T);
         if (bytes != self.moved) {
             self.moved = bytes;
             self.movedAt = now;
         }
-        if (now - self.movedAt < self.stallSeconds * MICROSECONDS_PER_SECOND) {
-            return 0;
+        if (up != self.sent) {
+            self.sent = up;
+            self.sentAt = now;
         }
-        self.refusal = Format("received nothing for {0} seconds", self.stallSeconds);
-        return 1;
+        const auto isPast = [now](curl_off_t since, curl_off_t seconds) {
+            return seconds > 0 && now - since >= seconds * MICROSECONDS_PER_SECOND;
+        };
+        if (isPast(self.movedAt, self.stallSeconds)) {
+            self.refusal = Format("received nothing for {0} seconds", self.stallSeconds);
+        } else if (!self.areHeadersOver && isPast(self.sentAt, self.headersSeconds)) {
+            self.refusal =
+                Format("the headers did not end within {0} seconds", self.headersSeconds);
+        }
+        return self.refusal.empty() ? 0 : 1;
     }
 
     template <class T>
@@ -234,11 +266,17 @@ private:
     std::size_t received = 0;
     bool followsRedirects;
     curl_off_t stallSeconds;
+    curl_off_t headersSeconds;
     std::chrono::seconds timeout;
     std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
     /// Bytes of the current request that have come or gone, and when that last changed.
     curl_off_t moved = 0;
     curl_off_t movedAt = 0;
+    curl_off_t headerBytes = 0;
+    /// Bytes of the request that have gone, and when the last one went.
+    curl_off_t sent = 0;
+    curl_off_t sentAt = 0;
+    bool areHeadersOver = false;
     int redirects = 0;
     std::optional<CURLcode> result;
     /// Why the exchange was ended before its answer.
