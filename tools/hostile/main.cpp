@@ -27,8 +27,8 @@ int main(int count, char** arguments) {
     content->add_option("TO", to)->required();
     content
         ->add_option("KIND", kind,
-                     "sound, manifest-index, bundle-index, table, pages, cast, twin or "
-                     "long-page")
+                     "sound, manifest-index, bundle-index, table, pages, cast, twin, "
+                     "long-page, news-pictures, kanji-page or few-kanji")
         ->required();
     content->add_option("ARGUMENT", argument,
                         "The bundle, or the absurd number; for pages, bundles separated by commas, "
