@@ -35,7 +35,7 @@ constexpr std::string_view CAST_PREFIX = "spineanim/";
 constexpr int NEWS_PICTURES = 32;
 constexpr int NOISE_SIDE = 1150;
 /// Kanji, at sizes past what any of the game's own texts uses.
-constexpr std::pair<char32_t, char32_t> KANJI_BLOCKS[] = {{0x3400, 0x4DBF}, {0x4E00, 0x9FFF}};
+constexpr std::pair<char32_t, char32_t> KANJI_BLOCKS[] = {{0x4E00, 0x9FFF}, {0x3400, 0x4DBF}};
 constexpr int KANJI_PER_PARAGRAPH = 500;
 constexpr int FEW_KANJI = 1000;
 constexpr int SIZE_STEP = 50;
