@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/Stage.h"
 #include "engine/text/Font.h"
 #include "engine/text/Strings.h"
 #include "engine/widgets/Label.h"
@@ -48,6 +49,35 @@ TEST_F(Text, LatinLettersAndDigitsAreProportionalAndKanaKeepTheirWidth) {
     EXPECT_FLOAT_EQ(font.Advance(U'あ'), 1);
     // Japanese texts set a half-width space between phrases.
     EXPECT_FLOAT_EQ(font.Advance(U' '), 0.5f);
+}
+
+// However many glyphs a text holds, only those on the screen are rasterised; and however many
+// screens of new glyphs follow, the pages that hold them keep within their budget, while the glyphs
+// of the frame that is drawn all show.
+TEST_F(Text, GlyphsAreRasterisedWhereTheyShowAndTheirPagesKeepWithinABudget) {
+    const Ref<Label> label =
+        Build("{anchor: fill, Label: {size: 200, minSize: 200}}", Build("components: [Canvas]"))
+            ->GetComponent<Label>();
+    const auto kanji = [](int first, int count) {
+        std::u32string text;
+        for (int i = 0; i < count; ++i) {
+            text += char32_t(0x4E00 + first + i);
+        }
+        return EncodeUtf8(text);
+    };
+    Font& font = Font::Get();
+    label->text = kanji(0, 1000);
+    const std::size_t before = font.Rasterized();
+    Step(2);
+    EXPECT_LT(font.Rasterized() - before, 100u) << "those off the screen too";
+
+    label->size = label->minSize = 300;
+    for (int screen = 0; screen < 40; ++screen) {
+        label->text = kanji(1000 + screen * 8, 8);
+        Step();
+        EXPECT_LE(font.PageBytes(), Font::PAGE_BUDGET) << screen;
+        EXPECT_EQ(Stage::Get().Draw().Vertices().size(), 8u * 4) << screen;
+    }
 }
 
 TEST_F(Text, ShrinksUntilItFits) {

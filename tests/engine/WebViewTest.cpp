@@ -253,6 +253,50 @@ TEST_F(WebViewTest, APageThatAsksForTooMuchIsCutWhereItPassesItsBudget) {
     }
 }
 
+// A page's pictures come a few at a time, each body let go as soon as it is in its picture, and
+// those past the page's share of memory are left out.
+TEST_F(WebViewTest, PicturesComeAFewAtATimeWithinThePagesShare) {
+    const std::string picture = Bitmap(40, 20, {}).ToPng();
+    // The host is slower for each picture asked for.
+    std::map<std::string, int> waited;
+    http->serve = [&, serve = http->serve](HttpTransfer& transfer) {
+        const std::string& url = transfer.request.url;
+        const int place = int(waited.try_emplace(url, -int(waited.size())).first->second++);
+        if (!url.ends_with(".png") || place >= 0) {
+            serve(transfer);
+        }
+    };
+    const struct {
+        std::size_t padding;
+        int shown;
+    } cases[] = {{0, 32}, {4'000'000, 8}};
+    for (const auto& [padding, shown] : cases) {
+        waited.clear();
+        std::string html;
+        for (int i = 0; i < 32; ++i) {
+            const std::string name = Format("{0}-{1}.png", padding, i);
+            site["http://home/" + name] = picture + std::string(padding, '\0');
+            html += "<img src='" + name + "'>";
+        }
+        site["http://home/first"] = html;
+        view->LoadURL("http://home/first");
+        std::size_t mostWaiting = 0;
+        std::size_t mostHeld = 0;
+        for (int frame = 0; frame < 300; ++frame) {
+            Step();
+            mostWaiting = std::max(mostWaiting, http->Waiting());
+            mostHeld = std::max(mostHeld, http->HeldAnswers());
+        }
+        EXPECT_LE(mostWaiting, 4u) << padding;
+        EXPECT_LE(mostHeld, 4u) << padding;
+        const auto images = view->Owner().GetComponentsInChildren<Image>();
+        EXPECT_EQ(std::ranges::count_if(images,
+                                        [](const auto& image) { return image->sprite != nullptr; }),
+                  shown)
+            << padding;
+    }
+}
+
 TEST_F(WebViewTest, FollowsLinksAndStepsBack) {
     site["http://home/second"] = "<a href='//gone/'>dead</a>";
     Open("one <a href='second'>two</a> <a href='/a b' target='_blank'>out</a>");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -21,6 +22,17 @@ public:
     void Start(const std::shared_ptr<HttpTransfer>& transfer) override {
         sent.push_back(transfer->request);
         open.push_back(transfer);
+        started.push_back(transfer);
+    }
+
+    /// Transfers still waiting for their answer.
+    std::size_t Waiting() const { return open.size(); }
+    /// Answers that somebody still holds, with their bodies.
+    std::size_t HeldAnswers() const {
+        return std::size_t(std::ranges::count_if(started, [](const auto& each) {
+            const auto transfer = each.lock();
+            return transfer && transfer->isDone;
+        }));
     }
 
     void Poll() override {
@@ -39,6 +51,7 @@ public:
 
 private:
     std::vector<std::weak_ptr<HttpTransfer>> open;
+    std::vector<std::weak_ptr<HttpTransfer>> started;
 };
 
 }  // namespace Ovlo

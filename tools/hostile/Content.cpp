@@ -42,6 +42,14 @@ constexpr std::size_t LONG_TUNE = 63 << 20;
 constexpr std::size_t BIG_BUNDLE = 63'000'000;
 /// Stored as it is, as a sound is.
 constexpr std::string_view PADDING_ENTRY = "padding.ogg";
+/// The news page's pictures: as many as a page may show, each just within a picture's largest body.
+constexpr int NEWS_PICTURES = 32;
+constexpr int NOISE_SIDE = 1150;
+/// Kanji, at sizes past what any of the game's own texts uses.
+constexpr std::pair<char32_t, char32_t> KANJI_BLOCKS[] = {{0x4E00, 0x9FFF}, {0x3400, 0x4DBF}};
+constexpr int KANJI_PER_PARAGRAPH = 500;
+constexpr int FEW_KANJI = 1000;
+constexpr int SIZE_STEP = 50;
 
 void Require(bool isMet, const std::string& problem) {
     if (!isMet) {
@@ -423,6 +431,56 @@ void WriteLongPage(const fs::path& pages) {
     Require(Files::Write(pages / "news.html", paragraph, Files::Sync::No), "cannot write the page");
 }
 
+void WritePage(const fs::path& pages, const std::string& html) {
+    Require(Files::Write(pages / "news.html", html, Files::Sync::No), "cannot write the page");
+}
+
+/// Noise, which no PNG can pack: each picture is as large as a picture may come.
+void WriteHeavyPictures(const fs::path& pages) {
+    Bitmap noise(NOISE_SIDE, NOISE_SIDE, {});
+    std::uint32_t state = 2463534242u;
+    for (Bitmap::Pixel& pixel : noise.pixels) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        pixel = {std::uint8_t(state), std::uint8_t(state >> 8), std::uint8_t(state >> 16), 255};
+    }
+    const std::string png = noise.ToPng(Bitmap::Channels::Rgb);
+    std::string html;
+    for (int i = 0; i < NEWS_PICTURES; ++i) {
+        const std::string name = Format("heavy{0}.png", i);
+        Require(Files::Write(pages / name, png, Files::Sync::No), "cannot write " + name);
+        html += Format("<p><img src=\"/view/pictures/{0}\"></p>\n", name);
+    }
+    WritePage(pages, html);
+}
+
+/// `count` distinct kanji, or all of them, in paragraphs of growing sizes up to `largest` pixels.
+void WriteKanjiPage(const fs::path& pages, int count, int smallest, int largest) {
+    std::u32string paragraph;
+    std::string html;
+    int written = 0;
+    const auto close = [&] {
+        const int size =
+            smallest + written / KANJI_PER_PARAGRAPH * SIZE_STEP % (largest - smallest + SIZE_STEP);
+        html += Format("<p style=\"font-size: {0}px; line-height: {1}px\">{2}</p>\n", size,
+                       size + 10, EncodeUtf8(paragraph));
+        paragraph.clear();
+    };
+    for (const auto& [first, last] : KANJI_BLOCKS) {
+        for (char32_t kanji = first; kanji <= last && written != count; ++kanji, ++written) {
+            paragraph += kanji;
+            if ((written + 1) % KANJI_PER_PARAGRAPH == 0) {
+                close();
+            }
+        }
+    }
+    if (!paragraph.empty()) {
+        close();
+    }
+    WritePage(pages, html);
+}
+
 }  // namespace
 
 void WriteContent(const std::string& from, const std::string& to, const std::string& kind,
@@ -469,6 +527,15 @@ void WriteContent(const std::string& from, const std::string& to, const std::str
     }
     if (kind == "long-page") {
         return WriteLongPage(fs::path(to) / "pages");
+    }
+    if (kind == "news-pictures") {
+        return WriteHeavyPictures(fs::path(to) / "pages");
+    }
+    if (kind == "kanji-page") {
+        return WriteKanjiPage(fs::path(to) / "pages", -1, 100, 300);
+    }
+    if (kind == "few-kanji") {
+        return WriteKanjiPage(fs::path(to) / "pages", FEW_KANJI, 200, 200);
     }
     throw std::runtime_error("there is no such damage: " + kind);
 }

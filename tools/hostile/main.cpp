@@ -30,7 +30,8 @@ int main(int count, char** arguments) {
     content
         ->add_option("KIND", kind,
                      "sound, manifest-index, bundle-index, table, pages, cast, twin, "
-                     "long-page, big-tunes, big, entries or padded")
+                     "long-page, big-tunes, big, entries, padded, news-pictures, kanji-page "
+                     "or few-kanji")
         ->required();
     content->add_option("ARGUMENT", argument,
                         "The bundle, or the absurd number; for pages, bundles separated by commas, "

@@ -32,6 +32,7 @@ public:
     void Reset(Vec2 screenSize);
     /// Applies to what is added from now on.
     void SetClip(const Rect& rect) { clip = rect; }
+    const Rect& Clip() const { return clip; }
 
     void AddQuad(Texture* texture, const Affine& toScreen, const Rect& rect, const Rect& uv,
                  Color color);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Files.h"
+#include "engine/core/Time.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Renderer.h"
 
@@ -91,8 +92,12 @@ void Font::Face::SetStyle(int pixels, bool isBold, int outline) {
     }
 }
 
-Font::Font(const std::string& path, const std::string& latinPath, bool isShownByDisplay)
-    : main(path, 1), latin(latinPath, LATIN_SCALE), isShownByDisplay(isShownByDisplay) {
+Font::Font(const std::string& path, const std::string& latinPath, bool isShownByDisplay,
+           std::size_t pageBudget)
+    : main(path, 1),
+      latin(latinPath, LATIN_SCALE),
+      isShownByDisplay(isShownByDisplay),
+      pageBudget(pageBudget) {
     ascent = float(TTF_FontAscent(main.drawing)) / float(TTF_FontHeight(main.drawing));
 }
 
@@ -122,17 +127,25 @@ void Font::Draw(DrawList& list, const Placement& placement, char32_t character, 
     const float density = placement.pixelsPerUnit * (zoom > 1.3f ? 2.f : 1.f);
     const int pixels = int(Clamp(style.size * density + 0.5f, 1, LARGEST_GLYPH));
     const int outline = int(Clamp(std::ceil(style.outline * density), 0, 63));
-    const Glyph& glyph = FindGlyph(character, pixels, style.isBold, outline);
-    if (!glyph.page) {
-        return;
-    }
     const float unitsPerPixel = style.size / float(pixels);
     Affine place = toScreen * Affine{{unitsPerPixel, 0}, {0, unitsPerPixel}, pen};
     if (std::abs(zoom - 1) < 1e-3f && toScreen.x.y == 0 && toScreen.x.x > 0 && toScreen.y.y > 0) {
         // At rest, a glyph's pixels lie exactly on the screen's.
         place = {{1, 0}, {0, 1}, {std::round(place.origin.x), std::round(place.origin.y)}};
     }
-    list.AddQuad(glyph.page, place, glyph.box, glyph.uv, color);
+    // No glyph reaches further from its pen than its size, so one that cannot be seen is never
+    // rasterised, however long its text.
+    const float reach = float(pixels + outline);
+    const Rect around{{-reach, -reach}, {2 * reach, 2 * reach}};
+    if (place.Bounds(around).Intersection(list.Clip()).IsEmpty()) {
+        return;
+    }
+    const Glyph& glyph = FindGlyph(character, pixels, style.isBold, outline);
+    if (!glyph.page) {
+        return;
+    }
+    glyph.page->drawnIn = Time::FrameCount();
+    list.AddQuad(glyph.page->texture.get(), place, glyph.box, glyph.uv, color);
 }
 
 const Font::Glyph& Font::FindGlyph(char32_t character, int pixels, bool isBold, int outline) {
@@ -149,6 +162,15 @@ Font::Face& Font::FaceOf(char32_t character) {
     return IsLatin(character) && latin.Has(character) ? latin : main;
 }
 
+std::size_t Font::PageBytes() const {
+    std::size_t bytes = 0;
+    for (const Page& page : pages) {
+        bytes +=
+            std::size_t(page.texture->Size().width) * std::size_t(page.texture->Size().height) * 4;
+    }
+    return bytes;
+}
+
 Bitmap Font::Render(const Style& style) {
     Face& face = FaceOf(style.shown);
     face.SetStyle(int(float(style.pixels) * face.scale + 0.5f), style.isBold, style.outline);
@@ -156,6 +178,7 @@ Bitmap Font::Render(const Style& style) {
 }
 
 Font::Glyph Font::Rasterize(const Style& style) {
+    ++rasterized;
     Bitmap bitmap = Render(style);
     if (std::ranges::none_of(bitmap.pixels, &Bitmap::Pixel::a)) {
         return {};
@@ -182,26 +205,51 @@ Font::Glyph Font::Store(Bitmap framed, const Style& style) {
         cursorX = 0;
         cursorY = rowBottom;
     }
-    if (pages.empty() || cursorY + GAP + height + FRAME > pages.back()->Size().height) {
+    if (pages.empty() || cursorY + GAP + height + FRAME > pages.back().texture->Size().height) {
         const int pageHeight = pages.empty()
                                    ? FIRST_PAGE_HEIGHT
-                                   : std::min(pages.back()->Size().height * 2, PAGE_HEIGHT);
-        const auto redraw = [this, page = pages.size()] { return Redraw(*pages[page]); };
-        pages.push_back(std::make_shared<Texture>(
-            Bitmap::Size{PAGE_WIDTH, std::max(pageHeight, GAP + height + FRAME)}, redraw,
-            isShownByDisplay));
+                                   : std::min(pages.back().texture->Size().height * 2, PAGE_HEIGHT);
+        const Bitmap::Size size{PAGE_WIDTH, std::max(pageHeight, GAP + height + FRAME)};
+        MakeRoom(std::size_t(size.width) * std::size_t(size.height) * 4);
+        Page& page = pages.emplace_back();
+        const auto redraw = [this, &page] { return Redraw(*page.texture); };
+        page.texture = std::make_shared<Texture>(size, redraw, isShownByDisplay);
+        page.drawnIn = Time::FrameCount();
         cursorX = cursorY = rowBottom = 0;
     }
+    Page& page = pages.back();
     const Vec2 corner(cursorX + GAP, cursorY + GAP);
     const Vec2 far = corner + Vec2(width, height);
     const int left = cursorX + GAP - FRAME;
     const int top = cursorY + GAP - FRAME;
-    placed.push_back({pages.back().get(), left, top, style});
+    placed.push_back({page.texture.get(), left, top, style});
     cursorX += width + GAP;
     rowBottom = std::max(rowBottom, cursorY + height + GAP);
-    pages.back()->Paint(std::move(framed), left, top);
-    const Vec2 page(PAGE_WIDTH, pages.back()->Size().height);
-    return {pages.back().get(), {corner / page, far / page}, {}};
+    page.texture->Paint(std::move(framed), left, top);
+    const Vec2 pageSize(PAGE_WIDTH, page.texture->Size().height);
+    return {&page, {corner / pageSize, far / pageSize}, {}};
+}
+
+// A page that this frame or the one before drew from stays: its glyphs are in their lists. Its
+// glyphs are rasterised again when they are drawn again.
+void Font::MakeRoom(std::size_t bytes) {
+    const std::int64_t now = Time::FrameCount();
+    while (!pages.empty() && PageBytes() + bytes > pageBudget) {
+        auto oldest = pages.end();
+        for (auto page = pages.begin(); page != pages.end(); ++page) {
+            if (page->drawnIn + 1 < now &&
+                (oldest == pages.end() || page->drawnIn < oldest->drawnIn)) {
+                oldest = page;
+            }
+        }
+        if (oldest == pages.end()) {
+            return;
+        }
+        std::erase_if(glyphs, [&](const auto& entry) { return entry.second.page == &*oldest; });
+        std::erase_if(placed,
+                      [&](const Placed& glyph) { return glyph.page == oldest->texture.get(); });
+        pages.erase(oldest);
+    }
 }
 
 Bitmap Font::Redraw(const Texture& page) {

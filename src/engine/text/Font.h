@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,14 +29,26 @@ struct GlyphStyle {
 
 /// The game's typeface. Kana and kanji come from one rounded face; Latin letters, digits and marks
 /// from a rounded proportional face sized to match it, since the first sets them in a narrow
-/// fixed width. Glyphs are rasterised at the size they have on the screen, into shared pages. A
-/// character that neither face has shows as a box.
+/// fixed width. Glyphs are rasterised at the size they have on the screen, when they are drawn
+/// there, into shared pages that keep within a budget. A character that neither face has shows as a
+/// box.
 class Font : public Service<Font> {
 public:
     /// Throws when a file is no font. With `isShownByDisplay` the pages keep no copy of what they
     /// hand the display.
-    Font(const std::string& path, const std::string& latinPath, bool isShownByDisplay = false);
+    Font(const std::string& path, const std::string& latinPath, bool isShownByDisplay = false,
+         std::size_t pageBudget = PAGE_BUDGET);
     ~Font();
+
+    /// What its pages of glyphs may take between them: over three times what the longest run of
+    /// the game's own screens paints in all (9.5 MiB, at 1080 x 2400 and 1536 x 2048), so that only
+    /// a host's page of countless or huge glyphs makes pages give way, those drawn longest ago
+    /// first. A screen that needs more still has all of its glyphs.
+    static constexpr std::size_t PAGE_BUDGET = std::size_t(32) << 20;
+
+    /// Bytes of its pages of glyphs now, and glyphs rasterised so far.
+    std::size_t PageBytes() const;
+    std::size_t Rasterized() const { return rasterized; }
 
     bool Has(char32_t character) const;
     /// These three are fractions of the text's size; the descent counts downwards.
@@ -48,8 +61,14 @@ public:
               const GlyphStyle& style, Color color);
 
 private:
+    struct Page {
+        std::shared_ptr<Texture> texture;
+        /// The frame that last drew one of its glyphs.
+        std::int64_t drawnIn = 0;
+    };
+
     struct Glyph {
-        Texture* page = nullptr;
+        Page* page = nullptr;
         Rect uv;
         /// Pixels from the pen.
         Rect box;
@@ -97,15 +116,20 @@ private:
     Glyph Rasterize(const Style& style);
     Glyph Store(Bitmap bitmap, const Style& style);
     Bitmap Redraw(const Texture& page);
+    /// Pages that no frame has drawn from for two frames give way, oldest first, until `bytes` more
+    /// fit in the budget.
+    void MakeRoom(std::size_t bytes);
 
     Face main;
     Face latin;
     float ascent = 0;
     bool isShownByDisplay = false;
+    std::size_t pageBudget;
     std::unordered_map<char32_t, float> advances;
     std::unordered_map<std::uint64_t, Glyph> glyphs;
-    std::vector<std::shared_ptr<Texture>> pages;
+    std::list<Page> pages;
     std::vector<Placed> placed;
+    std::size_t rasterized = 0;
     /// Where the next glyph goes in the last page, and where its row ends.
     int cursorX = 0;
     int cursorY = 0;

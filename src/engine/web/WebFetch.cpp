@@ -33,6 +33,15 @@ const std::string* WebFetch::Body() const {
     return transfer && transfer->isDone && !transfer->IsNetworkError() ? &transfer->body : nullptr;
 }
 
+std::optional<std::string> WebFetch::TakeBody() {
+    std::optional<std::string> body;
+    if (Body()) {
+        body = *Body();
+    }
+    transfer = nullptr;
+    return body;
+}
+
 void WebFetch::Send() {
     transfer = nullptr;
     const std::string origin = Url::Origin(url);

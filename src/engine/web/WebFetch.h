@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/net/Http.h"
 
 namespace Ovlo {
@@ -25,6 +27,8 @@ public:
     const std::string& Address() const { return url; }
     /// Null when no answer came.
     const std::string* Body() const;
+    /// The body, which the fetch then forgets with its transfer.
+    std::optional<std::string> TakeBody();
 
 private:
     void Send();

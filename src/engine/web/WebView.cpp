@@ -1,5 +1,7 @@
 #include "engine/web/WebView.h"
 
+#include <optional>
+
 #include "engine/device/Display.h"
 #include "engine/graphics/Stage.h"
 #include "engine/graphics/Texture.h"
@@ -14,16 +16,23 @@ namespace {
 const RegisterComponents<WebView> registered;
 
 constexpr std::size_t MOST_PICTURES = 32;
+/// Pictures fetched at once, as downloads are, so that few bodies are in memory together.
+constexpr std::size_t PICTURES_AT_ONCE = 4;
+/// What the pictures that a page keeps may take between them, beside the pages that the display
+/// decodes from them: a hundred times the game's own pages' pictures, and a quarter of what the
+/// most pictures at their largest would hold.
+constexpr std::size_t PICTURE_BYTES = std::size_t(32) << 20;
 
 /// The picture is decoded once, when it is drawn; its header tells the page how much room it takes.
-Sprite ToSprite(const std::string* png) {
+Sprite ToSprite(std::optional<std::string> png) {
     const std::optional<Bitmap::Size> size = png ? Bitmap::PngSize(*png) : std::nullopt;
     if (!size) {
         return nullptr;
     }
     const auto picture = std::make_shared<Picture>();
     picture->size = Vec2(size->width, size->height);
-    picture->texture = std::make_shared<Texture>([bytes = *png] { return bytes; }, 1);
+    const auto bytes = std::make_shared<const std::string>(std::move(*png));
+    picture->texture = std::make_shared<Texture>([bytes] { return *bytes; }, 1);
     return picture;
 }
 
@@ -106,14 +115,35 @@ Routine WebView::Load(std::string url, std::size_t place) {
     }
 }
 
+// Each body goes into its picture as it arrives; past the page's share a picture is left out.
 Routine WebView::LoadPictures() {
     std::map<std::string, WebFetch> fetches;
-    for (const auto& [source, picture] : pictures) {
-        fetches.try_emplace(source, Url::Resolve(history.back(), source), secrets);
-    }
-    for (auto& each : fetches) {
-        co_await WaitUntil([&] { return each.second.Advance(); });
-        pictures[each.first] = ToSprite(each.second.Body());
+    std::size_t held = 0;
+    auto next = pictures.begin();
+    while (next != pictures.end() || !fetches.empty()) {
+        for (; next != pictures.end() && fetches.size() < PICTURES_AT_ONCE; ++next) {
+            fetches.try_emplace(next->first, Url::Resolve(history.back(), next->first), secrets);
+        }
+        co_await WaitUntil([&] {
+            bool isAnyDone = false;
+            for (auto& each : fetches) {
+                isAnyDone |= each.second.Advance();
+            }
+            return isAnyDone;
+        });
+        for (auto each = fetches.begin(); each != fetches.end();) {
+            if (!each->second.Advance()) {
+                ++each;
+                continue;
+            }
+            std::optional<std::string> body = each->second.TakeBody();
+            const std::size_t bytes = body ? body->size() : 0;
+            if (bytes <= PICTURE_BYTES - held) {
+                held += bytes;
+                pictures[each->first] = ToSprite(std::move(body));
+            }
+            each = fetches.erase(each);
+        }
     }
 }
 
