@@ -76,7 +76,7 @@ constexpr int UNDERLINE_WIDTH = 2;
 /// Each tag, word, space and sign of a page becomes an element to lay out and hold, of some 400
 /// bytes. The game's longest page makes 1,900, and a rights notice that holds the licences of the
 /// libraries that the game links makes 110,000.
-constexpr int MOST_ELEMENTS = 262'144;
+constexpr int MOST_ELEMENTS = 160'000;
 /// The layout recurses into every element. The parser closes some tags by itself (a "<p>" before
 /// another, a "<li>"); those that it does not are counted, and real pages nest them a few dozen
 /// levels deep.
@@ -417,7 +417,10 @@ public:
             drawn.y = drawnEnd.y - drawn.height;
         }
         drawnEnd = {drawn.x + drawn.width, drawn.y + drawn.height};
-        drawnAt.try_emplace({box.x, box.y, text}, drawn);
+        // Elsewhere a word shows where litehtml placed it, which DrawnAt finds again.
+        if (word.isGlued) {
+            drawnAt.try_emplace({box.x, box.y, text}, drawn);
+        }
         const Style style = FontOf(font);
         AddText({Kind::Text, ToRect(drawn), ToColor(color), std::string(word.shown), style.size});
         if (style.isUnderlined) {
