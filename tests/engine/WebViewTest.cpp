@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/core/Files.h"
+#include "engine/device/Clock.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/text/Strings.h"
 #include "engine/web/HtmlPage.h"
@@ -24,10 +25,18 @@ using testing::ElementsAre;
 
 class WebViewTest : public EngineTest {
 protected:
-    WebViewTest() {
-        Restart([this](Ports& ports) {
+    WebViewTest() { Start(); }
+
+    /// On the virtual clock, or on the machine's.
+    void Start(bool isOnRealClock = false) {
+        Restart([&](Ports& ports) {
             ports.http = std::make_unique<FakeHttp>();
             http = static_cast<FakeHttp*>(ports.http.get());
+            if (isOnRealClock) {
+                // The clock that is made last is the one that the engine serves.
+                ports.clock.reset();
+                ports.clock = std::make_unique<SystemClock>();
+            }
         });
         http->serve = [this](HttpTransfer& transfer) { Serve(transfer); };
         view = Build(R"(
@@ -338,6 +347,33 @@ TEST_F(WebViewTest, TablesThatRealPagesNestKeepTheirColumns) {
     ASSERT_TRUE(shown.contains("うち") && shown.contains("そと"));
     EXPECT_EQ(shown["うち"].min.y, shown["そと"].min.y);
     EXPECT_LT(shown["うち"].max.x, shown["そと"].min.x);
+}
+
+TEST_F(WebViewTest, ALongPageLaysOutBesideTheFrames) {
+    // On the real clock no frame waits for a long page to be laid out: the frames go on, and so
+    // do taps, until it shows.
+    Start(true);
+    std::string html = "<p>はじめ</p>";
+    for (int i = 0; i < 2'000; ++i) {
+        html +=
+            "<p>Permission is hereby granted, free of charge, to any person obtaining a copy "
+            "of this software, to deal in the Software without restriction.</p>";
+    }
+    site["http://home/first"] = html + "<p>おわり</p>";
+    view->LoadURL("http://home/first");
+    std::vector<std::chrono::steady_clock::duration> frames;
+    const auto start = std::chrono::steady_clock::now();
+    while (!std::ranges::count(Lines(), "おわり") &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
+        const auto before = std::chrono::steady_clock::now();
+        Step();
+        frames.push_back(std::chrono::steady_clock::now() - before);
+    }
+    ASSERT_THAT(Lines(), Contains("おわり"));
+    // The last frame makes the page's widgets.
+    frames.pop_back();
+    EXPECT_GE(frames.size(), 3u);
+    EXPECT_LT(std::ranges::max(frames), std::chrono::milliseconds(250));
 }
 
 TEST_F(WebViewTest, FollowsLinksAndStepsBack) {

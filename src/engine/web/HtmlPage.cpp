@@ -335,19 +335,12 @@ Word ReadWord(std::string_view text) {
     return word;
 }
 
-float Advances(std::string_view text) {
-    float width = 0;
-    for (const char32_t character : DecodeUtf8(text)) {
-        width += Font::Get().Advance(character);
-    }
-    return width;
-}
-
 /// What litehtml measures and draws with. It records the drawing as a page's pieces.
 class Recorder final : public lh::document_container {
 public:
-    Recorder(HtmlPage& page, Vec2 viewSize, const HtmlPage::PictureSize& pictureSize)
-        : page(page), viewSize(viewSize), pictureSize(pictureSize) {}
+    Recorder(HtmlPage& page, Vec2 viewSize, const HtmlPage::PictureSize& pictureSize,
+             const HtmlPage::Advance& advance)
+        : page(page), viewSize(viewSize), pictureSize(pictureSize), advance(advance) {}
 
     lh::uint_ptr create_font(const char*, int size, int, lh::font_style, unsigned decoration,
                              lh::font_metrics* metrics) override {
@@ -556,6 +549,14 @@ private:
         }
     }
 
+    float Advances(std::string_view text) const {
+        float width = 0;
+        for (const char32_t character : DecodeUtf8(text)) {
+            width += advance ? advance(character) : Font::Get().Advance(character);
+        }
+        return width;
+    }
+
     int Width(float advances, lh::uint_ptr font) const {
         return int(std::lround(advances * FontOf(font).size));
     }
@@ -672,6 +673,7 @@ private:
     HtmlPage& page;
     Vec2 viewSize;
     const HtmlPage::PictureSize& pictureSize;
+    const HtmlPage::Advance& advance;
     std::vector<Style> fonts;
     std::size_t lastText = std::size_t(-1);
     bool isSurveying = false;
@@ -795,9 +797,10 @@ void AddLinkAreas(const lh::element::ptr& element, HtmlPage::Link link, const Re
 
 }  // namespace
 
-HtmlPage HtmlPage::LayOut(const std::string& html, Vec2 viewSize, const PictureSize& pictureSize) {
+HtmlPage HtmlPage::LayOut(const std::string& html, Vec2 viewSize, const PictureSize& pictureSize,
+                          const Advance& advance) {
     HtmlPage page;
-    Recorder recorder(page, viewSize, pictureSize);
+    Recorder recorder(page, viewSize, pictureSize, advance);
     lh::context context;
     context.load_master_stylesheet(DEFAULT_STYLE);
     const std::string within = WithinBudget(html);

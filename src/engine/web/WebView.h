@@ -36,7 +36,10 @@ private:
     Routine Load(std::string url, std::size_t place);
     Routine LoadPictures();
     Vec2 PictureSize(const std::string& source);
-    void Show();
+    /// Lays the page out beside the frames where they follow the real time, since a long page
+    /// takes longer than a frame; the page before stays until it is done.
+    Routine Show();
+    void ShowPieces();
     void AddWidget(const HtmlPage::Piece& piece);
 
     Ref<ScrollRect> scrollView;
