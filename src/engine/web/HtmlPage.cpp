@@ -222,8 +222,8 @@ bool IsOneOf(std::string_view name, const std::string_view (&names)[Count]) {
     return std::ranges::find(names, name) != std::end(names);
 }
 
-/// Elements whose text the parser reads up to their end tag.
-constexpr std::string_view RAW_TEXT[] = {"style", "script", "title", "textarea"};
+/// Elements whose text the parser reads up to their end tag, and which show nothing.
+constexpr std::string_view RAW_TEXT[] = {"style", "script", "title"};
 /// Elements that show nothing.
 constexpr std::string_view UNSEEN[] = {"html", "head", "body", "meta", "link", "base"};
 /// Elements that have no end, or that the next of their kind ends.
