@@ -193,6 +193,8 @@ void WebView::ShowPieces() {
     for (const Ref<GameObject>& old : sheet.Children()) {
         old->Destroy();
     }
+    widgets.clear();
+    chosenAt = -1;
     sheet.SetSize({sheet.Size().x, page.height});
     for (const HtmlPage::Piece& piece : page.pieces) {
         AddWidget(piece);
@@ -209,12 +211,38 @@ void WebView::AddWidget(const HtmlPage::Piece& piece) {
     object.anchorMin = object.anchorMax = object.pivot = {0, 1};
     object.anchoredPosition = {piece.rect.min.x, -piece.rect.min.y};
     object.sizeDelta = piece.rect.Size();
+    widgets.push_back({object, piece.rect.min.y, piece.rect.max.y});
     if (piece.kind == Kind::Text) {
         return SetText(*object.AddComponent<Label>(), piece);
     }
     const Ref<Image> image = object.AddComponent<Image>();
     image->color = piece.color;
     image->sprite = piece.kind == Kind::Picture ? pictures.at(piece.content) : nullptr;
+}
+
+void WebView::OnLateUpdate() {
+    ShowWidgetsNearView();
+}
+
+void WebView::ShowWidgetsNearView() {
+    const GameObject& sheet = *scrollView->content;
+    const Rect view = sheet.Parent()->LocalRect();
+    const Rect shown =
+        Affine::From(sheet.LocalPosition(), 0, sheet.scale).Bounds(sheet.LocalRect());
+    // From the page's top, as its pieces are measured.
+    const float top = shown.max.y - view.max.y;
+    if (top == chosenAt) {
+        return;
+    }
+    chosenAt = top;
+    // A view's height above and below, so that a fling of a frame finds its widgets there.
+    const float height = view.Size().y;
+    for (const Widget& widget : widgets) {
+        if (widget.object) {
+            widget.object->SetActive(widget.bottom >= top - height &&
+                                     widget.top <= top + 2 * height);
+        }
+    }
 }
 
 }  // namespace Ovlo
