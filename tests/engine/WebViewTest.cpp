@@ -376,6 +376,28 @@ TEST_F(WebViewTest, ALongPageLaysOutBesideTheFrames) {
     EXPECT_LT(std::ranges::max(frames), std::chrono::milliseconds(250));
 }
 
+TEST_F(WebViewTest, OnlyTheLinesNearTheViewTakePartInTheFrames) {
+    std::string html = "<p>はじめ</p>";
+    for (int i = 0; i < 300; ++i) {
+        html += "<p>Permission is hereby granted, free of charge.</p>";
+    }
+    Open(html + "<p>おわり</p>");
+    const auto active = [&](const std::string& text) {
+        std::vector<std::string> lines;
+        for (const Ref<Label>& label : view->Owner().GetComponentsInChildren<Label>()) {
+            if (label->Owner().ActiveInHierarchy()) {
+                lines.push_back(label->text);
+            }
+        }
+        return std::ranges::count(lines, text) > 0 && lines.size() < Lines().size() / 4;
+    };
+    EXPECT_TRUE(active("はじめ"));
+    view->Owner().GetComponentInChildren<ScrollRect>()->SetVerticalNormalizedPosition(0);
+    Step();
+    EXPECT_TRUE(active("おわり"));
+    EXPECT_FALSE(active("はじめ"));
+}
+
 TEST_F(WebViewTest, FollowsLinksAndStepsBack) {
     site["http://home/second"] = "<a href='//gone/'>dead</a>";
     Open("one <a href='second'>two</a> <a href='/a b' target='_blank'>out</a>");
