@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <map>
 #include <regex>
 #include <set>
 
 #include "engine/core/Files.h"
+#include "engine/device/Clock.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/text/Strings.h"
 #include "engine/web/HtmlPage.h"
@@ -23,10 +25,18 @@ using testing::ElementsAre;
 
 class WebViewTest : public EngineTest {
 protected:
-    WebViewTest() {
-        Restart([this](Ports& ports) {
+    WebViewTest() { Start(); }
+
+    /// On the virtual clock, or on the machine's.
+    void Start(bool isOnRealClock = false) {
+        Restart([&](Ports& ports) {
             ports.http = std::make_unique<FakeHttp>();
             http = static_cast<FakeHttp*>(ports.http.get());
+            if (isOnRealClock) {
+                // The clock that is made last is the one that the engine serves.
+                ports.clock.reset();
+                ports.clock = std::make_unique<SystemClock>();
+            }
         });
         http->serve = [this](HttpTransfer& transfer) { Serve(transfer); };
         view = Build(R"(
@@ -229,12 +239,12 @@ TEST_F(WebViewTest, APageThatAsksForTooMuchIsCutWhereItPassesItsBudget) {
         int count;
         const char* after;
     } tooMuch[] = {
-        {"<p>はじめ ", "あい ", 20'000, "おわり</p>"},
-        {"<p>はじめ ", "<b>あい</b> ", 2'000, "おわり</p>"},
-        {"<p>はじめ < ", "あい ", 20'000, "おわり></p>"},
-        {"<style>p::after{content:attr(title)}</style><p title='", "あい ", 12'000,
+        {"<p>はじめ ", "あい ", 100'000, "おわり</p>"},
+        {"<p>はじめ ", "<b>あい</b> ", 70'000, "おわり</p>"},
+        {"<p>はじめ < ", "あい ", 100'000, "おわり></p>"},
+        {"<style>p::after{content:attr(title)}</style><p title='", "あい ", 100'000,
          "おわり'>はじめ</p>"},
-        {"<p>はじめ ", "\x80\x80 ", 20'000, "おわり</p>"},
+        {"<p>はじめ ", "\x80\x80 ", 100'000, "おわり</p>"},
     };
     for (const auto& [before, unit, count, after] : tooMuch) {
         std::vector<std::string> shown[2];
@@ -295,6 +305,141 @@ TEST_F(WebViewTest, PicturesComeAFewAtATimeWithinThePagesShare) {
                   shown)
             << padding;
     }
+}
+
+TEST_F(WebViewTest, WhatNeverShowsTakesNothingFromAPagesBudget) {
+    // A service's real pages are larger than the game's own: a style sheet or a script of tens of
+    // KB, markup that wraps nothing, the licences of every library the game links.
+    std::string style = "<style>";
+    std::string script = "<script>";
+    std::string wrappers;
+    std::string licences;
+    for (int i = 0; i < 2'500; ++i) {
+        style += ".rule" + std::to_string(i) + " { margin: 1px }\n";
+        script += "var a" + std::to_string(i) + " = 1;\n";
+        wrappers += "<span></span>";
+    }
+    for (int i = 0; i < 1'400; ++i) {
+        licences +=
+            "<p>Permission is hereby granted, free of charge, to any person obtaining a "
+            "copy of this software, to deal in the Software without restriction, "
+            "subject to the following conditions (" +
+            std::to_string(i) + ").</p>\n";
+    }
+    const std::string pages[] = {
+        "<html><head>" + style + "</style></head><body><p>はじめ</p><p>おわり</p></body></html>",
+        "<p>はじめ</p>" + script + "</script><!-- " + script + " --><p>おわり</p>",
+        "<p>はじめ " + wrappers + "おわり</p>",
+        "<p>はじめ</p>" + licences + "<p>おわり</p>",
+    };
+    ASSERT_GT(pages[3].size(), 250'000u);
+    for (const std::string& html : pages) {
+        Open(html);
+        EXPECT_THAT(Lines(), Contains(testing::HasSubstr("おわり"))) << html.substr(0, 40);
+    }
+}
+
+TEST_F(WebViewTest, NestedTablesLayOutInBoundedTime) {
+    // Each table lays its cells out several times over, and so does each float and inline box:
+    // twenty levels of them would take minutes. Past what a page can afford they flow as blocks.
+    const struct {
+        const char* open;
+        const char* close;
+    } nests[] = {
+        {"<div style='display:table'><div style='display:table-row'><div "
+         "style='display:table-cell'>",
+         "</div></div></div>"},
+        {"<span style='display:inline-table'><span style='display:table-cell'>"
+         "<span style='float:left'>",
+         "</span></span></span>"},
+    };
+    for (const auto& [open, close] : nests) {
+        std::string html;
+        for (int level = 0; level < 20; ++level) {
+            html += std::string(open) + "あ ";
+        }
+        html += "おわり";
+        for (int level = 0; level < 20; ++level) {
+            html += close;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        Open(html);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << open;
+        EXPECT_THAT(Lines(), Contains(testing::HasSubstr("おわり"))) << open;
+    }
+}
+
+TEST_F(WebViewTest, TablesThatRealPagesNestKeepTheirColumns) {
+    // Four levels, as a page laid out by tables has them: the cells of the innermost still stand
+    // side by side.
+    std::string html =
+        "<style>table { display: table } tr { display: table-row }"
+        " td { display: table-cell; padding: 0 8px }</style>";
+    for (int level = 0; level < 4; ++level) {
+        html += "<table><tr><td>ひだり</td><td>";
+    }
+    html += "<table><tr><td>うち</td><td>そと</td></tr></table>";
+    for (int level = 0; level < 4; ++level) {
+        html += "</td></tr></table>";
+    }
+    const HtmlPage page =
+        HtmlPage::LayOut(html, {700, 1000}, [](const std::string&) { return Vec2(0); });
+    std::map<std::string, Rect> shown;
+    for (const HtmlPage::Piece& piece : page.pieces) {
+        shown[piece.content] = piece.rect;
+    }
+    ASSERT_TRUE(shown.contains("うち") && shown.contains("そと"));
+    EXPECT_EQ(shown["うち"].min.y, shown["そと"].min.y);
+    EXPECT_LT(shown["うち"].max.x, shown["そと"].min.x);
+}
+
+TEST_F(WebViewTest, ALongPageLaysOutBesideTheFrames) {
+    // On the real clock no frame waits for a long page to be laid out: the frames go on, and so
+    // do taps, until it shows.
+    Start(true);
+    std::string html = "<p>はじめ</p>";
+    for (int i = 0; i < 2'000; ++i) {
+        html +=
+            "<p>Permission is hereby granted, free of charge, to any person obtaining a copy "
+            "of this software, to deal in the Software without restriction.</p>";
+    }
+    site["http://home/first"] = html + "<p>おわり</p>";
+    view->LoadURL("http://home/first");
+    std::vector<std::chrono::steady_clock::duration> frames;
+    const auto start = std::chrono::steady_clock::now();
+    while (!std::ranges::count(Lines(), "おわり") &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
+        const auto before = std::chrono::steady_clock::now();
+        Step();
+        frames.push_back(std::chrono::steady_clock::now() - before);
+    }
+    ASSERT_THAT(Lines(), Contains("おわり"));
+    // The last frame makes the page's widgets.
+    frames.pop_back();
+    EXPECT_GE(frames.size(), 3u);
+    EXPECT_LT(std::ranges::max(frames), std::chrono::milliseconds(250));
+}
+
+TEST_F(WebViewTest, OnlyTheLinesNearTheViewTakePartInTheFrames) {
+    std::string html = "<p>はじめ</p>";
+    for (int i = 0; i < 300; ++i) {
+        html += "<p>Permission is hereby granted, free of charge.</p>";
+    }
+    Open(html + "<p>おわり</p>");
+    const auto active = [&](const std::string& text) {
+        std::vector<std::string> lines;
+        for (const Ref<Label>& label : view->Owner().GetComponentsInChildren<Label>()) {
+            if (label->Owner().ActiveInHierarchy()) {
+                lines.push_back(label->text);
+            }
+        }
+        return std::ranges::count(lines, text) > 0 && lines.size() < Lines().size() / 4;
+    };
+    EXPECT_TRUE(active("はじめ"));
+    view->Owner().GetComponentInChildren<ScrollRect>()->SetVerticalNormalizedPosition(0);
+    Step();
+    EXPECT_TRUE(active("おわり"));
+    EXPECT_FALSE(active("はじめ"));
 }
 
 TEST_F(WebViewTest, FollowsLinksAndStepsBack) {

@@ -481,6 +481,61 @@ void WriteKanjiPage(const fs::path& pages, int count, int smallest, int largest)
     WritePage(pages, html);
 }
 
+/// Levels of nested tables: each lays its cells out several times over.
+constexpr int TABLE_LEVELS = 20;
+
+/// Twenty levels of tables of blocks, then twenty of inline tables with a float in each cell.
+void WriteNestedTables(const fs::path& pages) {
+    const std::pair<std::string, std::string> nests[] = {
+        {"<div style='display:table'><div style='display:table-row'>"
+         "<div style='display:table-cell'>",
+         "</div></div></div>"},
+        {"<span style='display:inline-table'><span style='display:table-cell'>"
+         "<span style='float:left'>",
+         "</span></span></span>"},
+    };
+    std::string page;
+    for (const auto& [open, close] : nests) {
+        for (int level = 0; level < TABLE_LEVELS; ++level) {
+            page += open + "おしらせ ";
+        }
+        for (int level = 0; level < TABLE_LEVELS; ++level) {
+            page += close;
+        }
+    }
+    Require(Files::Write(pages / "news.html", page, Files::Sync::No), "cannot write the page");
+}
+
+/// A page as a service writes it, larger than the game's own: a style sheet of 45 KB and a script
+/// of 40 KB in the head of every page, 2,500 empty wrappers before the news, and the rights notice
+/// from a file, when one is named.
+void WriteRealPages(const fs::path& pages, const std::string& rightsNotice) {
+    std::string style = "<style>\n";
+    std::string script = "<script>\n";
+    while (style.size() < 45'000) {
+        style += ".rule" + std::to_string(style.size()) + " { margin: 1px; color: #453628 }\n";
+    }
+    while (script.size() < 40'000) {
+        script += "var value" + std::to_string(script.size()) + " = 1;\n";
+    }
+    std::string frame = Files::Read(pages / "frame.html").value_or("");
+    const std::size_t head = frame.find("</head>");
+    Require(head != frame.npos, "the frame has no head");
+    frame.insert(head, style + "</style>\n" + script + "</script>\n");
+    std::string news = Files::Read(pages / "news.html").value_or("");
+    for (int wrapper = 0; wrapper < 2'500; ++wrapper) {
+        news.insert(0, "<span></span>");
+    }
+    Require(Files::Write(pages / "frame.html", frame, Files::Sync::No) &&
+                Files::Write(pages / "news.html", news, Files::Sync::No),
+            "cannot write the pages");
+    if (!rightsNotice.empty()) {
+        const auto body = Files::Read(rightsNotice);
+        Require(body && Files::Write(pages / "copyright.html", *body, Files::Sync::No),
+                "cannot copy the rights notice");
+    }
+}
+
 }  // namespace
 
 void WriteContent(const std::string& from, const std::string& to, const std::string& kind,
@@ -524,6 +579,12 @@ void WriteContent(const std::string& from, const std::string& to, const std::str
     }
     if (kind == "padded") {
         return Pad(bundles, argument);
+    }
+    if (kind == "nested-tables") {
+        return WriteNestedTables(fs::path(to) / "pages");
+    }
+    if (kind == "real-pages") {
+        return WriteRealPages(fs::path(to) / "pages", argument);
     }
     if (kind == "long-page") {
         return WriteLongPage(fs::path(to) / "pages");

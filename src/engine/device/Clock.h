@@ -22,6 +22,9 @@ public:
     /// 1970-01-01 00:00 on that wall clock: the zone's rules may have changed since.
     virtual int UtcOffsetSecondsAt(std::int64_t localSeconds) const = 0;
     virtual void Sleep(double seconds) = 0;
+    /// Whether frames follow the real time. Only then may work run beside them: a run on a
+    /// virtual clock must repeat frame for frame.
+    virtual bool IsReal() const { return false; }
 
     /// The processor time that the program has used. For measuring only: no two runs agree.
     static double ProcessorSeconds();
@@ -37,6 +40,7 @@ public:
     int UtcOffsetSeconds() const override;
     int UtcOffsetSecondsAt(std::int64_t localSeconds) const override;
     void Sleep(double seconds) override;
+    bool IsReal() const override { return true; }
 
 private:
     std::int64_t startup;

@@ -72,7 +72,8 @@ private:
 }  // namespace
 
 std::vector<bool> FindLineBreaks(std::u32string_view text) {
-    static const std::unique_ptr<icu::BreakIterator> rules = [] {
+    // A page may be laid out beside the frames, and an iterator is no more than one thread's.
+    thread_local const std::unique_ptr<icu::BreakIterator> rules = [] {
         UErrorCode status = U_ZERO_ERROR;
         return std::unique_ptr<icu::BreakIterator>(
             icu::BreakIterator::createLineInstance(icu::Locale("ja@lb=strict"), status));

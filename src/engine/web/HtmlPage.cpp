@@ -73,11 +73,19 @@ namespace lh = litehtml;
 constexpr int DEFAULT_FONT_SIZE = 30;
 constexpr int LARGEST_FONT_SIZE = 200;
 constexpr int UNDERLINE_WIDTH = 2;
-/// The layout recurses into every element, so this also bounds how deep it goes.
-constexpr int MOST_TAGS = 2000;
-/// Characters outside tags, and of the texts that the page's elements and their styles hold. Each
-/// line becomes an object, and the game's longest page has 1,900.
-constexpr int MOST_TEXT = 32'768;
+/// Each tag, word, space and sign of a page becomes an element to lay out and hold, of some 400
+/// bytes. The game's longest page makes 1,900, and a rights notice that holds the licences of the
+/// libraries that the game links makes 110,000.
+constexpr int MOST_ELEMENTS = 160'000;
+/// The layout recurses into every element. The parser closes some tags by itself (a "<p>" before
+/// another, a "<li>"); those that it does not are counted, and real pages nest them a few dozen
+/// levels deep.
+constexpr int MOST_DEPTH = 512;
+/// Style sheets, scripts and comments show nothing, so they take nothing from the page's elements;
+/// but each rule of a style sheet is tried on every element. Real pages have a few tens of KB.
+constexpr std::size_t MOST_UNSEEN_BYTES = 256 << 10;
+/// Comments and the head's elements, each an element that shows nothing.
+constexpr int MOST_UNSEEN = 16'384;
 
 constexpr const char* DEFAULT_STYLE = R"(
     head, script, style, title, meta, link { display: none }
@@ -155,24 +163,154 @@ Color ToColor(lh::web_color color) {
            (1 / 255.f);
 }
 
-/// A page that asks for more is cut where it does, as if it ended there.
-std::string WithinBudget(const std::string& html) {
-    int tags = 0;
-    int text = 0;
-    bool isInTag = false;
-    const auto isExcess = [&](char c) {
-        if (c == '<') {
-            isInTag = true;
-            return ++tags > MOST_TAGS;
+/// Counts the elements that a text makes, at most: one for each word of letters and digits, and
+/// one for each other character, since a line may break beside it.
+class ElementCount {
+public:
+    /// The first byte of a character is enough.
+    void Add(char32_t code) {
+        const bool isLetter = code < 0x80 && std::isalnum(int(code));
+        count += !(isLetter && isInWord);
+        isInWord = isLetter;
+    }
+    void EndWord() { isInWord = false; }
+    int Count() const { return count; }
+
+private:
+    int count = 0;
+    bool isInWord = false;
+};
+
+/// How many characters of the text make no more elements than are `left`, which it takes.
+std::size_t WithinElements(std::u32string_view text, int& left) {
+    ElementCount elements;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        elements.Add(text[i]);
+        if (elements.Count() > left) {
+            left = 0;
+            return i;
         }
-        if (isInTag) {
-            isInTag = c != '>';
-            return false;
+    }
+    left -= elements.Count();
+    return text.size();
+}
+
+/// Past the `>` of the tag that begins at `start`, or the end. A `>` inside a quoted value belongs
+/// to the value, as the parser has it.
+std::size_t TagEnd(std::string_view html, std::size_t start) {
+    for (std::size_t i = start + 1; i < html.size(); ++i) {
+        if (html[i] == '>') {
+            return i + 1;
         }
-        // The first byte of each character counts, so no cut splits one.
-        return (c & 0xC0) != 0x80 && ++text > MOST_TEXT;
+        if (html[i] != '=' || !std::isalnum((unsigned char)html[i - 1])) {
+            continue;
+        }
+        const std::size_t value = html.find_first_not_of(" \t\r\n\f", i + 1);
+        if (value != html.npos && (html[value] == '"' || html[value] == '\'')) {
+            const std::size_t close = html.find(html[value], value + 1);
+            if (close == html.npos) {
+                return html.size();
+            }
+            i = close;
+        }
+    }
+    return html.size();
+}
+
+template <std::size_t Count>
+bool IsOneOf(std::string_view name, const std::string_view (&names)[Count]) {
+    return std::ranges::find(names, name) != std::end(names);
+}
+
+/// Elements whose text the parser reads up to their end tag, and which show nothing.
+constexpr std::string_view RAW_TEXT[] = {"style", "script", "title"};
+/// Elements that show nothing.
+constexpr std::string_view UNSEEN[] = {"html", "head", "body", "meta", "link", "base"};
+/// Elements that have no end, or that the next of their kind ends.
+constexpr std::string_view UNNESTED[] = {
+    "p",  "li",    "dt",  "dd",  "tr",   "td",     "th",    "option", "br",   "img",
+    "hr", "input", "wbr", "col", "area", "source", "track", "embed",  "param"};
+
+/// Whether the element holds those that follow, up to its end tag.
+bool IsNested(std::string_view name) {
+    return !IsOneOf(name, RAW_TEXT) && !IsOneOf(name, UNSEEN) && !IsOneOf(name, UNNESTED);
+}
+
+/// Past the end of what the parser reads as text after `<name>`.
+std::size_t RawTextEnd(std::string_view html, std::size_t start, std::string_view name) {
+    for (std::size_t at = html.find("</", start); at != html.npos; at = html.find("</", at + 2)) {
+        if (ToLower(html.substr(at + 2, name.size())) == name) {
+            return at;
+        }
+    }
+    return html.size();
+}
+
+/// A page that asks for more is cut where it does, as if it ended there. Only what may show counts
+/// toward its elements.
+std::string WithinBudget(std::string_view html) {
+    ElementCount elements;
+    int depth = 0;
+    int unseen = 0;
+    std::size_t unseenBytes = 0;
+    /// The bytes still to come of the character begun.
+    int following = 0;
+    const auto isExcess = [&] {
+        return elements.Count() > MOST_ELEMENTS || depth > MOST_DEPTH || unseen > MOST_UNSEEN ||
+               unseenBytes > MOST_UNSEEN_BYTES;
     };
-    return {html.begin(), std::ranges::find_if(html, isExcess)};
+    for (std::size_t i = 0; i < html.size();) {
+        const unsigned char c = html[i];
+        const bool isClosing = html.substr(i, 2) == "</";
+        const std::size_t nameAt = i + 1 + isClosing;
+        const bool beginsTag = c == '<' && nameAt < html.size() &&
+                               (std::isalpha((unsigned char)html[nameAt]) ||
+                                (!isClosing && (html[nameAt] == '!' || html[nameAt] == '?')));
+        if (!beginsTag) {
+            // A bare "<" is text, as the parser has it; so is a byte of no character.
+            if ((c & 0xC0) != 0x80 || following == 0) {
+                elements.Add(c < 0x80 ? c : 0x80);
+            }
+            following = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : std::max(following - 1, 0);
+            if (isExcess()) {
+                return std::string(html.substr(0, i));
+            }
+            ++i;
+            continue;
+        }
+        elements.EndWord();
+        std::size_t end = 0;
+        if (html.substr(i, 4) == "<!--") {
+            const std::size_t close = html.find("-->", i + 4);
+            end = close == html.npos ? html.size() : close + 3;
+            ++unseen;
+            unseenBytes += end - i;
+        } else if (html[nameAt] == '!' || html[nameAt] == '?') {
+            end = TagEnd(html, i);
+            ++unseen;
+        } else {
+            end = TagEnd(html, i);
+            const std::string_view tag = html.substr(nameAt, end - nameAt);
+            const std::string name = ToLower(tag.substr(0, tag.find_first_of(" \t\r\n\f/>")));
+            if (isClosing) {
+                depth -= depth > 0 && IsNested(name);
+            } else if (IsOneOf(name, RAW_TEXT)) {
+                end = RawTextEnd(html, end, name);
+                unseenBytes += end - i;
+                ++unseen;
+            } else if (IsOneOf(name, UNSEEN)) {
+                ++unseen;
+            } else {
+                elements.Add(U'<');
+                depth += IsNested(name) && !tag.ends_with("/>");
+            }
+        }
+        if (isExcess()) {
+            return std::string(html.substr(0, i));
+        }
+        i = end;
+    }
+    return std::string(html);
 }
 
 /// litehtml breaks a line between any two texts, even inside a phrase. So a word that goes on from
@@ -197,19 +335,12 @@ Word ReadWord(std::string_view text) {
     return word;
 }
 
-float Advances(std::string_view text) {
-    float width = 0;
-    for (const char32_t character : DecodeUtf8(text)) {
-        width += Font::Get().Advance(character);
-    }
-    return width;
-}
-
 /// What litehtml measures and draws with. It records the drawing as a page's pieces.
 class Recorder final : public lh::document_container {
 public:
-    Recorder(HtmlPage& page, Vec2 viewSize, const HtmlPage::PictureSize& pictureSize)
-        : page(page), viewSize(viewSize), pictureSize(pictureSize) {}
+    Recorder(HtmlPage& page, Vec2 viewSize, const HtmlPage::PictureSize& pictureSize,
+             const HtmlPage::Advance& advance)
+        : page(page), viewSize(viewSize), pictureSize(pictureSize), advance(advance) {}
 
     lh::uint_ptr create_font(const char*, int size, int, lh::font_style, unsigned decoration,
                              lh::font_metrics* metrics) override {
@@ -230,9 +361,8 @@ public:
     void split_text(const char* text, const std::function<void(const char*)>& onWord,
                     const std::function<void(const char*)>& onSpace) override {
         std::u32string characters = DecodeUtf8(text);
-        // Some text passes the first count, such as that after a "<" that begins no tag.
-        characters.resize(std::min(characters.size(), std::size_t(textLeft)));
-        textLeft -= int(characters.size());
+        // Some text passes the first count, such as that which a style makes.
+        characters.resize(WithinElements(characters, elementsLeft));
         if (characters.empty()) {
             return;
         }
@@ -280,7 +410,10 @@ public:
             drawn.y = drawnEnd.y - drawn.height;
         }
         drawnEnd = {drawn.x + drawn.width, drawn.y + drawn.height};
-        drawnAt.try_emplace({box.x, box.y, text}, drawn);
+        // Elsewhere a word shows where litehtml placed it, which DrawnAt finds again.
+        if (word.isGlued) {
+            drawnAt.try_emplace({box.x, box.y, text}, drawn);
+        }
         const Style style = FontOf(font);
         AddText({Kind::Text, ToRect(drawn), ToColor(color), std::string(word.shown), style.size});
         if (style.isUnderlined) {
@@ -299,7 +432,7 @@ public:
 
     /// The page's elements, with no more text than its budget.
     lh::document::ptr Read(const std::string& html, lh::context& context) {
-        textLeft = MOST_TEXT;
+        elementsLeft = MOST_ELEMENTS;
         const auto document = lh::document::createFromUTF8(html.c_str(), this, &context);
         if (document && document->root()) {
             KeepMadeTextWithinBudget(document->root());
@@ -405,15 +538,23 @@ private:
             }
             std::string text;
             child->get_text(text);
-            const std::size_t length = DecodeUtf8(text).size();
-            if (length <= std::size_t(textLeft)) {
-                textLeft -= int(length);
+            const std::u32string made = DecodeUtf8(text);
+            if (int left = elementsLeft; WithinElements(made, left) == made.size()) {
+                elementsLeft = left;
                 ++i;
                 continue;
             }
-            textLeft = 0;
+            elementsLeft = 0;
             element->removeChild(child);
         }
+    }
+
+    float Advances(std::string_view text) const {
+        float width = 0;
+        for (const char32_t character : DecodeUtf8(text)) {
+            width += advance ? advance(character) : Font::Get().Advance(character);
+        }
+        return width;
     }
 
     int Width(float advances, lh::uint_ptr font) const {
@@ -532,13 +673,14 @@ private:
     HtmlPage& page;
     Vec2 viewSize;
     const HtmlPage::PictureSize& pictureSize;
+    const HtmlPage::Advance& advance;
     std::vector<Style> fonts;
     std::size_t lastText = std::size_t(-1);
     bool isSurveying = false;
     std::vector<TextPlan> texts;
     std::size_t nextText = 0;
-    /// Characters that the page being read may still have.
-    int textLeft = MOST_TEXT;
+    /// Elements that the texts of the page being read may still make.
+    int elementsLeft = MOST_ELEMENTS;
     /// The right end of the last text that litehtml placed, when it shows there.
     int placedEnd = INT_MIN;
     /// The bottom right corner of the last text drawn.
@@ -548,6 +690,88 @@ private:
     } drawnEnd;
     std::map<std::tuple<int, int, std::string>, lh::position> drawnAt;
 };
+
+/// Tables lay their cells out several times over to find their widths, and floats, inline blocks
+/// and boxes placed apart shrink to fit their content by laying it out twice: nested, each level
+/// multiplies the work of all that it holds. Each element costs this much for every such box around
+/// it, which is a little more than a table's share.
+constexpr std::int64_t NESTED_LAYOUT_FACTOR = 3;
+/// In elements laid out once. Real pages nest such boxes a few levels deep and cost a few
+/// thousand; this takes some 0.2 s.
+constexpr std::int64_t MOST_LAYOUT_COST = 1'000'000;
+
+bool LaysOutAgain(const lh::element::ptr& element) {
+    switch (element->get_display()) {
+    case lh::display_table:
+    case lh::display_inline_table:
+    case lh::display_inline_block:
+        return true;
+    case lh::display_none:
+    case lh::display_inline_text:
+        return false;
+    default:
+        return element->get_float() != lh::float_none ||
+               element->get_element_position() > lh::element_position_relative;
+    }
+}
+
+/// How many elements lie within how many boxes that lay out their content again.
+void CountNesting(const lh::element::ptr& element, std::size_t depth,
+                  std::vector<std::int64_t>& counts) {
+    counts.resize(std::max(counts.size(), depth + 1));
+    ++counts[depth];
+    depth += LaysOutAgain(element);
+    for (std::size_t i = 0; i < element->get_children_count(); ++i) {
+        CountNesting(element->get_child(int(i)), depth, counts);
+    }
+}
+
+/// The deepest nesting whose boxes may still lay out again, within the cost.
+std::size_t DeepestAffordable(const std::vector<std::int64_t>& counts) {
+    for (std::size_t deepest = counts.size(); deepest > 0; --deepest) {
+        std::int64_t cost = 0;
+        std::int64_t factor = 1;
+        for (std::size_t depth = 0; depth < counts.size() && cost <= MOST_LAYOUT_COST; ++depth) {
+            cost += counts[depth] * factor;
+            factor = depth < deepest ? std::min(factor * NESTED_LAYOUT_FACTOR, MOST_LAYOUT_COST)
+                                     : factor;
+        }
+        if (cost <= MOST_LAYOUT_COST) {
+            return deepest;
+        }
+    }
+    return 0;
+}
+
+/// Boxes nested deeper than that lay out as plain blocks and inline text, which flow once.
+void Flatten(const lh::element::ptr& element, std::size_t depth, std::size_t deepest) {
+    const bool isFlat = depth >= deepest;
+    const lh::style_display display = element->get_display();
+    if (isFlat && display != lh::display_inline_text && !element->is_white_space()) {
+        const bool isInline =
+            display == lh::display_inline_block || display == lh::display_inline_table;
+        const bool isBlock =
+            display >= lh::display_inline_table && display != lh::display_list_item;
+        const std::string display_ = isInline  ? "display: inline !important;"
+                                     : isBlock ? "display: block !important;"
+                                               : "";
+        element->add_style(display_ + "float: none !important; position: static !important", "");
+        element->parse_styles(true);
+    }
+    depth += !isFlat && LaysOutAgain(element);
+    for (std::size_t i = 0; i < element->get_children_count(); ++i) {
+        Flatten(element->get_child(int(i)), depth, deepest);
+    }
+}
+
+/// A page that would cost more to lay out keeps as many levels as it can afford.
+void KeepLayoutWithinCost(const lh::element::ptr& root) {
+    std::vector<std::int64_t> counts;
+    CountNesting(root, 0, counts);
+    if (const std::size_t deepest = DeepestAffordable(counts); deepest < counts.size()) {
+        Flatten(root, 0, deepest);
+    }
+}
 
 /// An inline link lies where its words and pictures show; any other is its whole box.
 void AddLinkAreas(const lh::element::ptr& element, HtmlPage::Link link, const Recorder& recorder,
@@ -573,9 +797,10 @@ void AddLinkAreas(const lh::element::ptr& element, HtmlPage::Link link, const Re
 
 }  // namespace
 
-HtmlPage HtmlPage::LayOut(const std::string& html, Vec2 viewSize, const PictureSize& pictureSize) {
+HtmlPage HtmlPage::LayOut(const std::string& html, Vec2 viewSize, const PictureSize& pictureSize,
+                          const Advance& advance) {
     HtmlPage page;
-    Recorder recorder(page, viewSize, pictureSize);
+    Recorder recorder(page, viewSize, pictureSize, advance);
     lh::context context;
     context.load_master_stylesheet(DEFAULT_STYLE);
     const std::string within = WithinBudget(html);
@@ -586,6 +811,7 @@ HtmlPage HtmlPage::LayOut(const std::string& html, Vec2 viewSize, const PictureS
     if (!document || !document->root()) {
         return page;
     }
+    KeepLayoutWithinCost(document->root());
     document->render(int(viewSize.x));
     page.height = std::max(float(document->height()), viewSize.y);
     const lh::position whole(0, 0, int(viewSize.x), document->height());

@@ -34,7 +34,13 @@ struct HtmlPage {
     /// The size of a picture, or zero while it is not there.
     using PictureSize = std::function<Vec2(const std::string& source)>;
 
-    static HtmlPage LayOut(const std::string& html, Vec2 viewSize, const PictureSize& pictureSize);
+    /// The advance of a character, in ems.
+    using Advance = std::function<float(char32_t)>;
+
+    /// By the game's font, unless `advance` is given. With it, the layout reads nothing else of the
+    /// game's, and may run on a thread of its own.
+    static HtmlPage LayOut(const std::string& html, Vec2 viewSize, const PictureSize& pictureSize,
+                           const Advance& advance = {});
 
     /// Null where there is none.
     const Link* LinkAt(Vec2 point) const;

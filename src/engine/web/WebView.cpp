@@ -1,12 +1,18 @@
 #include "engine/web/WebView.h"
 
+#include <atomic>
 #include <optional>
+#include <thread>
+#include <unordered_map>
 
+#include "engine/device/Clock.h"
 #include "engine/device/Display.h"
 #include "engine/graphics/Stage.h"
 #include "engine/graphics/Texture.h"
 #include "engine/net/Url.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/text/Font.h"
+#include "engine/text/Strings.h"
 #include "engine/widgets/Label.h"
 
 namespace Ovlo {
@@ -22,6 +28,33 @@ constexpr std::size_t PICTURES_AT_ONCE = 4;
 /// decodes from them: a hundred times the game's own pages' pictures, and a quarter of what the
 /// most pictures at their largest would hold.
 constexpr std::size_t PICTURE_BYTES = std::size_t(32) << 20;
+
+/// What a character that the page's text does not have measures, such as one that a style makes.
+constexpr char32_t MISSING = U'\uFFFD';
+
+/// A layout on a thread of its own.
+struct LayOutJob {
+    std::map<std::string, Vec2> known;
+    std::unordered_map<char32_t, float> advances;
+    /// The pictures that the page asked for, in turn.
+    std::vector<std::string> asked;
+    HtmlPage page;
+    std::atomic<bool> isDone = false;
+
+    void Run(const std::string& html, Vec2 size) {
+        const auto pictureSize = [this](const std::string& source) {
+            asked.push_back(source);
+            const auto found = known.find(source);
+            return found == known.end() ? Vec2(0) : found->second;
+        };
+        const auto advance = [this](char32_t character) {
+            const auto found = advances.find(character);
+            return found == advances.end() ? advances.at(MISSING) : found->second;
+        };
+        page = HtmlPage::LayOut(html, size, pictureSize, advance);
+        isDone = true;
+    }
+};
 
 /// The picture is decoded once, when it is drawn; its header tells the page how much room it takes.
 Sprite ToSprite(std::optional<std::string> png) {
@@ -106,12 +139,12 @@ Routine WebView::Load(std::string url, std::size_t place) {
     history.push_back(fetch.Address());
     html = *fetch.Body();
     pictures.clear();
-    Show();
+    co_await Show();
     scrollView->SetVerticalNormalizedPosition(1);
     onLoaded(fetch.Address());
     if (!pictures.empty()) {
         co_await LoadPictures();
-        Show();
+        co_await Show();
     }
 }
 
@@ -156,13 +189,42 @@ Vec2 WebView::PictureSize(const std::string& source) {
     return found != pictures.end() && found->second ? found->second->size : Vec2(0);
 }
 
-void WebView::Show() {
+Routine WebView::Show() {
+    const Vec2 size = scrollView->content->Parent()->Size();
+    if (!Clock::Get().IsReal()) {
+        page = HtmlPage::LayOut(html, size,
+                                [this](const std::string& source) { return PictureSize(source); });
+        co_return ShowPieces();
+    }
+    // The layout has its own copy of all it reads: the page, the sizes of the pictures that have
+    // arrived and the advance of each character. A page that is left meanwhile lets it finish
+    // alone, which the bound on a layout's cost keeps short.
+    const auto job = std::make_shared<LayOutJob>();
+    for (const auto& [source, picture] : pictures) {
+        job->known.emplace(source, picture ? picture->size : Vec2(0));
+    }
+    for (const char32_t character : DecodeUtf8(html)) {
+        if (!job->advances.contains(character)) {
+            job->advances.emplace(character, Font::Get().Advance(character));
+        }
+    }
+    job->advances.emplace(MISSING, Font::Get().Advance(MISSING));
+    std::thread([job, html = html, size] { job->Run(html, size); }).detach();
+    co_await WaitUntil([&] { return job->isDone.load(); });
+    page = std::move(job->page);
+    for (const std::string& source : job->asked) {
+        PictureSize(source);
+    }
+    ShowPieces();
+}
+
+void WebView::ShowPieces() {
     GameObject& sheet = *scrollView->content;
-    page = HtmlPage::LayOut(html, sheet.Parent()->Size(),
-                            [this](const std::string& source) { return PictureSize(source); });
     for (const Ref<GameObject>& old : sheet.Children()) {
         old->Destroy();
     }
+    widgets.clear();
+    chosenAt = -1;
     sheet.SetSize({sheet.Size().x, page.height});
     for (const HtmlPage::Piece& piece : page.pieces) {
         AddWidget(piece);
@@ -179,12 +241,38 @@ void WebView::AddWidget(const HtmlPage::Piece& piece) {
     object.anchorMin = object.anchorMax = object.pivot = {0, 1};
     object.anchoredPosition = {piece.rect.min.x, -piece.rect.min.y};
     object.sizeDelta = piece.rect.Size();
+    widgets.push_back({object, piece.rect.min.y, piece.rect.max.y});
     if (piece.kind == Kind::Text) {
         return SetText(*object.AddComponent<Label>(), piece);
     }
     const Ref<Image> image = object.AddComponent<Image>();
     image->color = piece.color;
     image->sprite = piece.kind == Kind::Picture ? pictures.at(piece.content) : nullptr;
+}
+
+void WebView::OnLateUpdate() {
+    ShowWidgetsNearView();
+}
+
+void WebView::ShowWidgetsNearView() {
+    const GameObject& sheet = *scrollView->content;
+    const Rect view = sheet.Parent()->LocalRect();
+    const Rect shown =
+        Affine::From(sheet.LocalPosition(), 0, sheet.scale).Bounds(sheet.LocalRect());
+    // From the page's top, as its pieces are measured.
+    const float top = shown.max.y - view.max.y;
+    if (top == chosenAt) {
+        return;
+    }
+    chosenAt = top;
+    // A view's height above and below, so that a fling of a frame finds its widgets there.
+    const float height = view.Size().y;
+    for (const Widget& widget : widgets) {
+        if (widget.object) {
+            widget.object->SetActive(widget.bottom >= top - height &&
+                                     widget.top <= top + 2 * height);
+        }
+    }
 }
 
 }  // namespace Ovlo

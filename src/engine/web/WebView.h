@@ -29,6 +29,7 @@ public:
     void GoBack();
 
     void OnPointerClick(const PointerEvent& event) override;
+    void OnLateUpdate() override;
 
 private:
     /// The page takes that place in the history, and those after it are forgotten.
@@ -36,8 +37,14 @@ private:
     Routine Load(std::string url, std::size_t place);
     Routine LoadPictures();
     Vec2 PictureSize(const std::string& source);
-    void Show();
+    /// Lays the page out beside the frames where they follow the real time, since a long page
+    /// takes longer than a frame; the page before stays until it is done.
+    Routine Show();
+    void ShowPieces();
     void AddWidget(const HtmlPage::Piece& piece);
+    /// Only the widgets near what the view shows take part in the frames, so that a long page
+    /// costs a frame no more than a short one.
+    void ShowWidgetsNearView();
 
     Ref<ScrollRect> scrollView;
     Listener onMessage;
@@ -47,6 +54,15 @@ private:
     RoutineHandle loading;
     std::string html;
     HtmlPage page;
+    /// Each widget, with the top and bottom of its piece of the page.
+    struct Widget {
+        Ref<GameObject> object;
+        float top = 0;
+        float bottom = 0;
+    };
+    std::vector<Widget> widgets;
+    /// The top of the part of the page that was shown, when the widgets were last chosen.
+    float chosenAt = -1;
     /// By the address that the page wrote; null until it has arrived.
     std::map<std::string, Sprite> pictures;
 
