@@ -5,6 +5,7 @@
 #include "content/IconLoadUtility.h"
 #include "content/MasterDataManager.h"
 #include "content/ThumbnailLoader.h"
+#include "engine/bundles/BundleCache.h"
 #include "engine/core/Files.h"
 #include "model/master/MasterData.h"
 #include "model/player/UserPrefs.h"
@@ -61,6 +62,36 @@ TEST_F(LoadingTest, FetchesWhatTheDeviceLacksTwoAtATime) {
     for (const std::string& name : names) {
         EXPECT_TRUE(manager->IsBundleLoaded(name)) << name;
     }
+}
+
+// A copy on the device far larger than a frame's share is read through to check it over many
+// frames, each within its share, and the game's frames go on meanwhile; then it opens as a small
+// one does.
+TEST_F(LoadingTest, ALargeCopyOnTheDeviceIsCheckedOverManyFrames) {
+    // Words that do not pack down, so that the package is as large as they are.
+    std::string noise(900'000, ' ');
+    std::uint32_t state = 1;
+    for (char& letter : noise) {
+        state = state * 1664525 + 1013904223;
+        letter = char('!' + (state >> 24) % 90);
+    }
+    Publish("small", MakeBundle({{"text", 1}}));
+    Publish("large", MakeBundle({{"a", noise}, {"b", noise}, {"c", noise}}));
+    Download("1.0.1");
+    const auto framesToLoad = [&](const std::string& name) {
+        const auto loader = manager->RequestLoadAssetBundle({name});
+        int frames = 0;
+        for (; loader->IsBusy() && frames < 1000; ++frames) {
+            Step();
+        }
+        EXPECT_TRUE(manager->IsBundleLoaded(name)) << name;
+        return frames;
+    };
+    const int small = framesToLoad("small");
+    const std::size_t size = files["large"].size();
+    ASSERT_GT(size, 2 * BundleCache::BYTES_PER_FRAME);
+    EXPECT_GE(framesToLoad("large"), small + int(size / BundleCache::BYTES_PER_FRAME));
+    EXPECT_EQ(*Load({"large"})->GetObject<DataAsset>("large", "c"), Value(noise));
 }
 
 TEST_F(LoadingTest, AnOpenBundleAnswersLaterAndAnyOtherAtOnce) {
