@@ -6,6 +6,8 @@
 #include "content/MasterDataManager.h"
 #include "content/ThumbnailLoader.h"
 #include "engine/bundles/BundleCache.h"
+#include "engine/bundles/PackageIndex.h"
+#include "engine/bundles/Zip.h"
 #include "engine/core/Files.h"
 #include "model/master/MasterData.h"
 #include "model/player/UserPrefs.h"
@@ -92,6 +94,34 @@ TEST_F(LoadingTest, ALargeCopyOnTheDeviceIsCheckedOverManyFrames) {
     ASSERT_GT(size, 2 * BundleCache::BYTES_PER_FRAME);
     EXPECT_GE(framesToLoad("large"), small + int(size / BundleCache::BYTES_PER_FRAME));
     EXPECT_EQ(*Load({"large"})->GetObject<DataAsset>("large", "c"), Value(noise));
+}
+
+// Opening a package takes time for each entry of its directory, which counts in the frame's share,
+// so that packages of thousands of entries open one or two a frame, never all in one.
+TEST_F(LoadingTest, PackagesOfManyEntriesOpenOverSeveralFrames) {
+    std::map<std::string, std::string> entries = {
+        {PackageIndex::ENTRY, ToValue(PackageIndex()).ToCbor()}};
+    for (int at = 0; at < 2000; ++at) {
+        entries["unread/" + std::to_string(at)] = "";
+    }
+    const std::vector<std::string> few = {"a", "b", "c", "d"}, many = {"e", "f", "g", "h"};
+    for (const std::string& name : few) {
+        Publish(name, MakeBundle({}));
+    }
+    for (const std::string& name : many) {
+        Publish(name, Zip::Create(entries));
+    }
+    Download("1.0.1");
+    const auto framesToLoad = [&](const std::vector<std::string>& names) {
+        const auto loader = manager->RequestLoadAssetBundle(names);
+        int frames = 0;
+        for (; loader->IsBusy() && frames < 1000; ++frames) {
+            Step();
+        }
+        EXPECT_TRUE(manager->IsBundleLoaded(names.back()));
+        return frames;
+    };
+    EXPECT_GE(framesToLoad(many), framesToLoad(few) + int(many.size()) / 2);
 }
 
 TEST_F(LoadingTest, AnOpenBundleAnswersLaterAndAnyOtherAtOnce) {

@@ -14,6 +14,9 @@ namespace {
 constexpr std::size_t BYTES_PER_FILE = 32 << 10;
 /// What reading one value of its tables and templates costs: some 0.3 µs.
 constexpr std::size_t BYTES_PER_VALUE = 256;
+/// What reading and checking one entry of an archive's directory costs: some 1 µs, so that no
+/// more than one package of thousands of entries opens in a frame.
+constexpr std::size_t BYTES_PER_ENTRY = 1 << 10;
 constexpr std::size_t READ_PART = 1 << 20;
 
 }  // namespace
@@ -85,8 +88,11 @@ std::shared_ptr<Package> BundleCache::Keep(BundleArrival& arrival) {
 
 std::shared_ptr<Package> BundleCache::OpenIfSound(const std::string& path) {
     std::shared_ptr<Package> package = Package::FromFile(path);
-    const std::optional<std::size_t> values =
-        package ? package->ValuesIfSound() : std::optional<std::size_t>();
+    if (!package) {
+        return nullptr;
+    }
+    SpendOnPart(package->EntryCount() * BYTES_PER_ENTRY);
+    const std::optional<std::size_t> values = package->ValuesIfSound();
     if (!values) {
         return nullptr;
     }
