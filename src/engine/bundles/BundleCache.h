@@ -60,7 +60,7 @@ private:
 /// The downloaded bundles on the disk: a folder for each name, and in it a file for each hash.
 class BundleCache : public Service<BundleCache> {
 public:
-    /// A frame's share of reading and hashing: some 2 ms of work, so 60 MB a second.
+    /// A frame's share of reading and hashing, a few ms of work: so 60 MB a second.
     static constexpr std::size_t BYTES_PER_FRAME = 1 << 20;
 
     explicit BundleCache(std::string folder) : folder(std::move(folder)) {}
