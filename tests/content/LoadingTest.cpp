@@ -5,6 +5,9 @@
 #include "content/IconLoadUtility.h"
 #include "content/MasterDataManager.h"
 #include "content/ThumbnailLoader.h"
+#include "engine/bundles/BundleCache.h"
+#include "engine/bundles/PackageIndex.h"
+#include "engine/bundles/Zip.h"
 #include "engine/core/Files.h"
 #include "model/master/MasterData.h"
 #include "model/player/UserPrefs.h"
@@ -61,6 +64,64 @@ TEST_F(LoadingTest, FetchesWhatTheDeviceLacksTwoAtATime) {
     for (const std::string& name : names) {
         EXPECT_TRUE(manager->IsBundleLoaded(name)) << name;
     }
+}
+
+// A copy on the device far larger than a frame's share is read through to check it over many
+// frames, each within its share, and the game's frames go on meanwhile; then it opens as a small
+// one does.
+TEST_F(LoadingTest, ALargeCopyOnTheDeviceIsCheckedOverManyFrames) {
+    // Words that do not pack down, so that the package is as large as they are.
+    std::string noise(900'000, ' ');
+    std::uint32_t state = 1;
+    for (char& letter : noise) {
+        state = state * 1664525 + 1013904223;
+        letter = char('!' + (state >> 24) % 90);
+    }
+    Publish("small", MakeBundle({{"text", 1}}));
+    Publish("large", MakeBundle({{"a", noise}, {"b", noise}, {"c", noise}}));
+    Download("1.0.1");
+    const auto framesToLoad = [&](const std::string& name) {
+        const auto loader = manager->RequestLoadAssetBundle({name});
+        int frames = 0;
+        for (; loader->IsBusy() && frames < 1000; ++frames) {
+            Step();
+        }
+        EXPECT_TRUE(manager->IsBundleLoaded(name)) << name;
+        return frames;
+    };
+    const int small = framesToLoad("small");
+    const std::size_t size = files["large"].size();
+    ASSERT_GT(size, 2 * BundleCache::BYTES_PER_FRAME);
+    EXPECT_GE(framesToLoad("large"), small + int(size / BundleCache::BYTES_PER_FRAME));
+    EXPECT_EQ(*Load({"large"})->GetObject<DataAsset>("large", "c"), Value(noise));
+}
+
+// Opening a package takes time for each entry of its directory, which counts in the frame's share,
+// so that packages of thousands of entries open one or two a frame, never all in one.
+TEST_F(LoadingTest, PackagesOfManyEntriesOpenOverSeveralFrames) {
+    std::map<std::string, std::string> entries = {
+        {PackageIndex::ENTRY, ToValue(PackageIndex()).ToCbor()}};
+    for (int at = 0; at < 2000; ++at) {
+        entries["unread/" + std::to_string(at)] = "";
+    }
+    const std::vector<std::string> few = {"a", "b", "c", "d"}, many = {"e", "f", "g", "h"};
+    for (const std::string& name : few) {
+        Publish(name, MakeBundle({}));
+    }
+    for (const std::string& name : many) {
+        Publish(name, Zip::Create(entries));
+    }
+    Download("1.0.1");
+    const auto framesToLoad = [&](const std::vector<std::string>& names) {
+        const auto loader = manager->RequestLoadAssetBundle(names);
+        int frames = 0;
+        for (; loader->IsBusy() && frames < 1000; ++frames) {
+            Step();
+        }
+        EXPECT_TRUE(manager->IsBundleLoaded(names.back()));
+        return frames;
+    };
+    EXPECT_GE(framesToLoad(many), framesToLoad(few) + int(many.size()) / 2);
 }
 
 TEST_F(LoadingTest, AnOpenBundleAnswersLaterAndAnyOtherAtOnce) {

@@ -295,6 +295,36 @@ TEST_F(CurlHttpTest, ASinkTakesTheBodyAsItArrives) {
     }
 }
 
+// A sink with a share takes no more than that in each frame, one frame with another, so a fast
+// network waits for later frames; and the body ends whole in the frame that its length tells,
+// however the host cuts it.
+TEST_F(CurlHttpTest, ASinkTakesItsShareInEachFrame) {
+    constexpr std::size_t SHARE = 100'000;
+    const std::string body(300'000, 'b');
+    request.sinkBytesPerFrame = SHARE;
+    request.stallSeconds = 2;
+    for (const int pieces : {1, 7}) {
+        SCOPED_TRACE(pieces);
+        std::string sunk;
+        request.sink = [&](std::string_view bytes) {
+            sunk += bytes;
+            return true;
+        };
+        auto served = Host({{"HTTP/1.1 200 OK\r\nContent-Length: 300000\r\n\r\n" + body, pieces}});
+        const auto transfer = Http::Send(request);
+        std::size_t frames = 0;
+        while (!transfer->isDone && frames < 10) {
+            http.Poll();
+            ++frames;
+            EXPECT_LE(sunk.size(), frames * SHARE);
+        }
+        served.get();
+        EXPECT_TRUE(transfer->HasSucceeded()) << transfer->error;
+        EXPECT_EQ(sunk, body);
+        EXPECT_EQ(frames, body.size() / SHARE);
+    }
+}
+
 // Each step of the chain comes well within the time-out, the whole chain does not.
 TEST_F(CurlHttpTest, RedirectsDoNotStretchTheTimeOutOfTheWholeExchange) {
     const Reply step{"HTTP/1.1 302 Go\r\nLocation: /x\r\nContent-Length: 0\r\n\r\n", 7};

@@ -1,7 +1,5 @@
 #include "engine/bundles/BundleCache.h"
 
-#include <fstream>
-
 #include "engine/bundles/Package.h"
 #include "engine/core/Files.h"
 #include "engine/core/Time.h"
@@ -12,27 +10,14 @@ namespace Ovlo {
 
 namespace {
 
-constexpr std::size_t BYTES_PER_FRAME = 1 << 20;
 /// What opening a file and its archive costs, in the same coin.
 constexpr std::size_t BYTES_PER_FILE = 32 << 10;
 /// What reading one value of its tables and templates costs: some 0.3 µs.
 constexpr std::size_t BYTES_PER_VALUE = 256;
+/// What reading and checking one entry of an archive's directory costs: some 1 µs, so that no
+/// more than one package of thousands of entries opens in a frame.
+constexpr std::size_t BYTES_PER_ENTRY = 1 << 10;
 constexpr std::size_t READ_PART = 1 << 20;
-
-/// Read in parts, so that no copy is held whole to check it; nothing when it cannot be read.
-std::optional<std::string> HashOfFile(const std::string& path, std::size_t& size) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
-    Sha256 hash;
-    std::string part(READ_PART, '\0');
-    while (file.read(part.data(), std::streamsize(part.size())) || file.gcount() > 0) {
-        hash.Add(std::string_view(part).substr(0, std::size_t(file.gcount())));
-        size += std::size_t(file.gcount());
-    }
-    return file.eof() ? std::optional(hash.Hex()) : std::nullopt;
-}
 
 }  // namespace
 
@@ -45,16 +30,35 @@ bool BundleArrival::Add(std::string_view bytes) {
     return !isRefused;
 }
 
-std::shared_ptr<Package> BundleCache::Find(const BundleInfo& bundle) {
-    const std::string path = PathOf(bundle);
-    std::size_t size = 0;
-    const std::optional<std::string> hash = HashOfFile(path, size);
-    if (!hash) {
+std::shared_ptr<CopyCheck> BundleCache::Look(const BundleInfo& bundle) {
+    auto check = std::make_shared<CopyCheck>(bundle, PathOf(bundle));
+    if (!check->IsOpen()) {
         return nullptr;
     }
-    Spend(size);
+    Spend(0);
+    return check;
+}
+
+// Read in parts, so that no copy is held whole to check it, nor a large one read in one frame.
+bool BundleCache::Read(CopyCheck& check) {
+    std::string part(READ_PART, '\0');
+    do {
+        check.file.read(part.data(), std::streamsize(part.size()));
+        const auto count = std::size_t(check.file.gcount());
+        check.hash.Add(std::string_view(part).substr(0, count));
+        SpendOnPart(count);
+        if (!check.file) {
+            check.isRead = check.file.eof();
+            return true;
+        }
+    } while (!IsFrameSpent());
+    return false;
+}
+
+std::shared_ptr<Package> BundleCache::Open(CopyCheck& check) {
     // A copy that an earlier game let in may be one that this one refuses to open.
-    return *hash == bundle.hash ? OpenIfSound(path) : nullptr;
+    return check.isRead && check.hash.Hex() == check.bundle.hash ? OpenIfSound(check.path)
+                                                                 : nullptr;
 }
 
 std::shared_ptr<BundleArrival> BundleCache::Receive(const BundleInfo& bundle,
@@ -84,8 +88,11 @@ std::shared_ptr<Package> BundleCache::Keep(BundleArrival& arrival) {
 
 std::shared_ptr<Package> BundleCache::OpenIfSound(const std::string& path) {
     std::shared_ptr<Package> package = Package::FromFile(path);
-    const std::optional<std::size_t> values =
-        package ? package->ValuesIfSound() : std::optional<std::size_t>();
+    if (!package) {
+        return nullptr;
+    }
+    SpendOnPart(package->EntryCount() * BYTES_PER_ENTRY);
+    const std::optional<std::size_t> values = package->ValuesIfSound();
     if (!values) {
         return nullptr;
     }
@@ -124,10 +131,14 @@ void BundleCache::SpendOnValues(std::size_t values) {
 }
 
 void BundleCache::Spend(std::size_t bytes) {
+    SpendOnPart(bytes + BYTES_PER_FILE);
+}
+
+void BundleCache::SpendOnPart(std::size_t bytes) {
     if (std::exchange(spentFrame, Time::FrameCount()) != Time::FrameCount()) {
         spentBytes = 0;
     }
-    spentBytes += bytes + BYTES_PER_FILE;
+    spentBytes += bytes;
 }
 
 std::string BundleCache::FolderOf(const BundleInfo& bundle) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,14 +37,42 @@ private:
     bool isRefused = false;
 };
 
+/// A cached copy, read through in parts to check it against its hash: a large one takes as many
+/// frames as its size asks, each reading within the frame's share.
+class CopyCheck {
+public:
+    CopyCheck(BundleInfo bundle, const std::string& path)
+        : bundle(std::move(bundle)), path(path), file(path, std::ios::binary) {}
+
+    /// False for a copy that cannot be read at all.
+    bool IsOpen() const { return bool(file); }
+
+private:
+    friend class BundleCache;
+
+    BundleInfo bundle;
+    std::string path;
+    std::ifstream file;
+    Sha256 hash;
+    bool isRead = false;
+};
+
 /// The downloaded bundles on the disk: a folder for each name, and in it a file for each hash.
 class BundleCache : public Service<BundleCache> {
 public:
+    /// A frame's share of reading and hashing, a few ms of work: so 60 MB a second.
+    static constexpr std::size_t BYTES_PER_FRAME = 1 << 20;
+
     explicit BundleCache(std::string folder) : folder(std::move(folder)) {}
 
-    /// The copy, opened once it has been read through to check it; a damaged copy counts as
-    /// missing. The package reads its assets from the disk, and keeps none of its bytes.
-    std::shared_ptr<Package> Find(const BundleInfo& bundle);
+    /// Starts reading the copy through; null when there is none to read.
+    std::shared_ptr<CopyCheck> Look(const BundleInfo& bundle);
+    /// Reads on, a part at least and more while the frame's share lasts; true once it has read
+    /// to the end, or failed.
+    bool Read(CopyCheck& check);
+    /// Once read: the copy, opened; null for one that is damaged, which counts as missing. The
+    /// package reads its assets from the disk, and keeps none of its bytes.
+    std::shared_ptr<Package> Open(CopyCheck& check);
     /// Stores all of it or nothing.
     bool Store(const BundleInfo& bundle, std::string_view bytes);
     /// Starts a copy that takes its bytes as they arrive, `sizeLimit` at most.
@@ -60,7 +89,10 @@ public:
 
     /// Reading and hashing take time, so each frame has a share of bytes; the rest waits.
     bool IsFrameSpent() const;
+    /// A file of that size, opened and read.
     void Spend(std::size_t bytes);
+    /// More of a file that is open already.
+    void SpendOnPart(std::size_t bytes);
     /// The same for reading that many values of a package's tables and templates.
     void SpendOnValues(std::size_t values);
 

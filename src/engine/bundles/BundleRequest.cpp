@@ -24,7 +24,9 @@ bool BundleRequest::Advance() {
     if (isDone || BundleCache::Get().IsFrameSpent()) {
         return isDone;
     }
-    if (!transfer) {
+    if (check) {
+        GoOnChecking();
+    } else if (!transfer) {
         Begin();
     } else if (transfer->isDone) {
         isDone = true;
@@ -66,11 +68,31 @@ void BundleRequest::Begin() {
         isDone = true;
         return;
     }
-    if (std::shared_ptr<Package> cached = info.hash.empty() ? nullptr : cache.Find(info)) {
-        bundle = kind == Kind::Fetch ? std::move(cached) : nullptr;
-        isDone = true;
+    check = info.hash.empty() ? nullptr : cache.Look(info);
+    if (check) {
+        GoOnChecking();
+    } else {
+        Send();
+    }
+}
+
+// A copy that proves damaged counts as missing, and is fetched again.
+void BundleRequest::GoOnChecking() {
+    BundleCache& cache = BundleCache::Get();
+    if (!cache.Read(*check)) {
         return;
     }
+    std::shared_ptr<Package> cached = cache.Open(*std::exchange(check, nullptr));
+    if (!cached) {
+        Send();
+        return;
+    }
+    bundle = kind == Kind::Fetch ? std::move(cached) : nullptr;
+    isDone = true;
+}
+
+void BundleRequest::Send() {
+    BundleCache& cache = BundleCache::Get();
     HttpRequest request;
     request.method = kind == Kind::Size ? HttpRequest::Method::Head : HttpRequest::Method::Get;
     request.url = Url::Escape(address);
@@ -82,6 +104,8 @@ void BundleRequest::Begin() {
         // Straight to the disk, so that a bundle is never held whole in memory.
         arrival = cache.Receive(info, sizeLimit);
         request.sink = [arrival = arrival](std::string_view bytes) { return arrival->Add(bytes); };
+        // Writing and hashing it, a frame's share each frame, however fast it comes.
+        request.sinkBytesPerFrame = BundleCache::BYTES_PER_FRAME;
     }
     transfer = Http::Send(std::move(request));
 }

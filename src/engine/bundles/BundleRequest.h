@@ -11,6 +11,7 @@
 namespace Ovlo {
 
 class BundleArrival;
+class CopyCheck;
 
 /// Fetches one bundle from a server, or from a path among those packaged with the game. A bundle
 /// with a hash is checked against it and goes through the cache; one without is fetched every time.
@@ -51,6 +52,8 @@ public:
 private:
     bool IsPackaged() const;
     void Begin();
+    void GoOnChecking();
+    void Send();
     void Accept();
 
     Kind kind;
@@ -59,6 +62,8 @@ private:
     int stallSeconds;
     std::size_t sizeLimit;
     bool isDone = false;
+    /// The copy on the device, while it is read through.
+    std::shared_ptr<CopyCheck> check;
     std::shared_ptr<const HttpTransfer> transfer;
     /// Where a bundle with a hash goes as it arrives.
     std::shared_ptr<BundleArrival> arrival;

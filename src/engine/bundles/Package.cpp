@@ -77,6 +77,10 @@ std::optional<std::size_t> Package::ValuesIfSound() const {
     return MOST_VALUES - left;
 }
 
+std::size_t Package::EntryCount() const {
+    return zip->EntryCount();
+}
+
 bool Package::Contains(std::string_view name) const {
     return Find(name) != nullptr;
 }

@@ -49,6 +49,8 @@ public:
     Package(std::unique_ptr<Zip> zip, PackageIndex index);
     ~Package();
 
+    /// Of its archive, whether assets or not: what opening it cost.
+    std::size_t EntryCount() const;
     bool Contains(std::string_view name) const;
     std::vector<std::string> AssetNames() const;
     Asset LoadAsset(std::string_view name);

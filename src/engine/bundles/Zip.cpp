@@ -242,6 +242,10 @@ std::string Zip::Create(const std::map<std::string, std::string>& entries) {
 
 Zip::~Zip() = default;
 
+std::size_t Zip::EntryCount() const {
+    return std::size_t(std::max<zip_int64_t>(0, zip_get_num_entries(archive.get(), 0)));
+}
+
 void Zip::Discard::operator()(zip* archive) const {
     zip_discard(archive);
 }

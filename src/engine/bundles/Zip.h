@@ -33,6 +33,8 @@ public:
 
     ~Zip();
 
+    std::size_t EntryCount() const;
+
     /// Nothing for an entry that is missing, damaged or larger than that.
     std::optional<std::string> Read(const std::string& entry,
                                     std::size_t largest = LARGEST_ENTRY) const;

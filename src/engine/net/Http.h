@@ -53,6 +53,10 @@ struct HttpRequest {
     /// Takes the body as it arrives, in place of `body`, which then stays empty: for a body too
     /// large to hold. False ends the exchange as a network error. Called on the game's thread.
     std::function<bool(std::string_view)> sink = {};
+    /// With a sink, what it takes in one frame at most, one frame with another, as long as the
+    /// exchange lasts: a fast network then waits for the next frame, so that writing and hashing
+    /// what arrives never holds the game. 0 is no bound.
+    std::size_t sinkBytesPerFrame = 0;
     /// Only to https, or to plain http on this machine (`Url::IsPrivate`): any other redirect is a
     /// network error. The method and headers stay, and the headers would follow to any such host,
     /// so leave this off for those that identify the player.

@@ -1,5 +1,6 @@
 #include "engine/net/curl/CurlHttp.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <utility>
@@ -28,6 +29,7 @@ public:
           transfer(transfer),
           sizeLimit(transfer->request.sizeLimit),
           sink(transfer->request.sink),
+          sinkShare(transfer->request.sinkBytesPerFrame),
           followsRedirects(transfer->request.followsRedirects),
           stallSeconds(transfer->request.stallSeconds),
           headersSeconds(transfer->request.headersSeconds),
@@ -73,6 +75,20 @@ public:
         }
     }
 
+    /// Still moving within this frame: not ended, and not waiting for the next one.
+    bool IsMoving() const { return !result && !isPaused; }
+
+    /// A new frame, and a new share for the sink: what it left unused in the last one carries over
+    /// only as far as one more share, so that a network that was slow does not then flood it.
+    void NextFrame() {
+        allowance = std::min(allowance, received + sinkShare) + sinkShare;
+        hasTaken = false;
+        if (std::exchange(isPaused, false)) {
+            // The part held back comes again, here or at the next `Perform`.
+            curl.easy_pause(easy, CURLPAUSE_CONT);
+        }
+    }
+
     /// Takes how one request ended; true when a redirect sent the exchange on to another.
     bool End(CURLcode code) {
         result = code;
@@ -98,6 +114,7 @@ public:
         }
         body.clear();
         received = 0;
+        allowance = sinkShare;
         moved = 0;
         movedAt = 0;
         headerBytes = 0;
@@ -190,13 +207,23 @@ private:
         if (count > self.sizeLimit - self.received) {
             return 0;
         }
-        self.received += count;
         if (!self.sink) {
+            self.received += count;
             self.body.append(bytes, count);
             return count;
         }
         // What a redirect says of itself is no part of the answer that follows it.
         const bool isRedirect = self.Info<long>(CURLINFO_RESPONSE_CODE) / 100 == 3;
+        // A part is taken whole or left for a later frame, so the frame in which the body ends
+        // depends on its length alone, however the network cuts it. The first part of a frame
+        // is always taken, however large.
+        if (!isRedirect && self.sinkShare > 0 && self.hasTaken &&
+            self.received + count > self.allowance) {
+            self.isPaused = true;
+            return CURL_WRITEFUNC_PAUSE;
+        }
+        self.received += count;
+        self.hasTaken = true;
         return isRedirect || self.sink({bytes, count}) ? count : 0;
     }
 
@@ -264,6 +291,12 @@ private:
     std::function<bool(std::string_view)> sink;
     /// Of the current request's body, whether held or handed to the sink.
     std::size_t received = 0;
+    std::size_t sinkShare;
+    /// What the sink may have taken by the end of this frame.
+    std::size_t allowance = 0;
+    bool hasTaken = false;
+    /// Waits for the next frame, with a part held back.
+    bool isPaused = false;
     bool followsRedirects;
     curl_off_t stallSeconds;
     curl_off_t headersSeconds;
@@ -339,7 +372,11 @@ void CurlHttp::Poll() {
     if (exchanges.empty()) {
         return;
     }
-    while (Perform() && pace == Pace::WithinFrame) {
+    for (const auto& exchange : exchanges) {
+        exchange->NextFrame();
+    }
+    const auto isMoving = [](const auto& exchange) { return exchange->IsMoving(); };
+    while (Perform() && pace == Pace::WithinFrame && std::ranges::any_of(exchanges, isMoving)) {
         curl->multi_poll(multi, nullptr, 0, WAIT_MILLISECONDS, nullptr);
     }
     for (const auto& exchange : exchanges) {

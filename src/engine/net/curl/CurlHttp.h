@@ -12,7 +12,8 @@ class CurlHttp final : public Http {
 public:
     enum class Pace {
         Background,
-        /// `Poll` waits for every transfer, so that a run on a virtual clock repeats.
+        /// `Poll` waits for every transfer that may move in this frame, so that a run on a
+        /// virtual clock repeats.
         WithinFrame
     };
 

@@ -63,6 +63,7 @@ CurlLibrary CurlLibrary::Open(const char* soname, std::string& problem) {
     find("curl_easy_getinfo", functions.easy_getinfo);
     find("curl_easy_strerror", functions.easy_strerror);
     find("curl_easy_nextheader", functions.easy_nextheader);
+    find("curl_easy_pause", functions.easy_pause);
     find("curl_multi_init", functions.multi_init);
     find("curl_multi_cleanup", functions.multi_cleanup);
     find("curl_multi_add_handle", functions.multi_add_handle);

@@ -31,6 +31,7 @@ struct CurlLibrary {
     decltype(&curl_easy_getinfo) easy_getinfo;
     decltype(&curl_easy_strerror) easy_strerror;
     decltype(&curl_easy_nextheader) easy_nextheader;
+    decltype(&curl_easy_pause) easy_pause;
     decltype(&curl_multi_init) multi_init;
     decltype(&curl_multi_cleanup) multi_cleanup;
     decltype(&curl_multi_add_handle) multi_add_handle;
