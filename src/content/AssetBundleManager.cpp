@@ -97,7 +97,7 @@ void AssetBundleManager::UpdateLoaing() {
         return;
     }
     // A few at a time, as downloads are: the field's loads met by changed bundles would otherwise
-    // all arrive together. A bundle on the device takes its turn too, but opens within its frame.
+    // all arrive together. A bundle on the device takes its turn too, read from the disk.
     auto inFlight = std::ranges::count_if(*m_LoadingBundle, [](const auto& entry) {
         return entry.IsLoading && !entry.IsCheckedLoaded;
     });
