@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
+#include "engine/core/Workers.h"
 #include "engine/device/Preferences.h"
 #include "engine/graphics/Stage.h"
 #include "engine/input/EventSystem.h"
@@ -35,7 +36,8 @@ Ports Ports::Headless(Vec2 screenSize) {
     return ports;
 }
 
-/// Each may use those before it; the world, which holds the game, goes first at the end.
+/// Each may use those before it; the world, which holds the game, goes first at the end, and only
+/// the work beside the frames, which may read any of them, ends after it.
 struct Engine::Subsystems {
     Subsystems(const ApplicationInfo& info, const Display& display)
         : application(info),
@@ -57,6 +59,7 @@ struct Engine::Subsystems {
     EventSystem events;
     Scheduler scheduler;
     World world;
+    Workers workers;
 };
 
 Engine::Engine(ApplicationInfo info, Ports ports, std::uint64_t seed)

@@ -2,9 +2,9 @@
 
 #include <atomic>
 #include <optional>
-#include <thread>
 #include <unordered_map>
 
+#include "engine/core/Workers.h"
 #include "engine/device/Clock.h"
 #include "engine/device/Display.h"
 #include "engine/graphics/Stage.h"
@@ -198,7 +198,7 @@ Routine WebView::Show() {
     }
     // The layout has its own copy of all it reads: the page, the sizes of the pictures that have
     // arrived and the advance of each character. A page that is left meanwhile lets it finish
-    // alone, which the bound on a layout's cost keeps short.
+    // alone, which the bound on a layout's cost keeps short; only the game's end waits for it.
     const auto job = std::make_shared<LayOutJob>();
     for (const auto& [source, picture] : pictures) {
         job->known.emplace(source, picture ? picture->size : Vec2(0));
@@ -209,7 +209,7 @@ Routine WebView::Show() {
         }
     }
     job->advances.emplace(MISSING, Font::Get().Advance(MISSING));
-    std::thread([job, html = html, size] { job->Run(html, size); }).detach();
+    Workers::Get().Run([job, html = html, size] { job->Run(html, size); });
     co_await WaitUntil([&] { return job->isDone.load(); });
     page = std::move(job->page);
     for (const std::string& source : job->asked) {
