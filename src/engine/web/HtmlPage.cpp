@@ -81,6 +81,8 @@ constexpr int MOST_ELEMENTS = 160'000;
 /// another, a "<li>"); those that it does not are counted, and real pages nest them a few dozen
 /// levels deep.
 constexpr int MOST_DEPTH = 512;
+/// Far more than the game's own pages make, and a small part of a rights notice.
+constexpr int LONG_PAGE_ELEMENTS = 16'384;
 /// Style sheets, scripts and comments show nothing, so they take nothing from the page's elements;
 /// but each rule of a style sheet is tried on every element. Real pages have a few tens of KB.
 constexpr std::size_t MOST_UNSEEN_BYTES = 256 << 10;
@@ -382,8 +384,19 @@ public:
                 onWord(std::exchange(word, {}).c_str());
             }
         };
+        // Past the first elements of a long page, as a rights notice is, a space goes with the
+        // word before it, and a run of them is one: it halves what the page holds while laid out.
+        const bool isLong = MOST_ELEMENTS - elementsLeft > LONG_PAGE_ELEMENTS;
         for (std::size_t i = 0; i < plan.text.size(); ++i) {
             const bool isBlank = plan.text[i] <= U' ';
+            if (isLong && isBlank && i > 0 && plan.text[i - 1] <= U' ') {
+                continue;
+            }
+            if (isLong && isBlank && word.size() > std::size_t(word.starts_with(GLUED))) {
+                word += ' ';
+                endWord(false);
+                continue;
+            }
             if (isBlank || plan.mayBreak[i]) {
                 endWord(false);
             }
