@@ -440,6 +440,21 @@ TEST_F(WebViewTest, OnlyTheLinesNearTheViewTakePartInTheFrames) {
     Step();
     EXPECT_TRUE(active("おわり"));
     EXPECT_FALSE(active("はじめ"));
+    // A line far from the view holds no laid-out text, and lays it out again when it is back.
+    const auto first = [&] {
+        for (const Ref<Label>& label : view->Owner().GetComponentsInChildren<Label>()) {
+            if (label->text == "はじめ") {
+                return label;
+            }
+        }
+        return Ref<Label>();
+    };
+    ASSERT_TRUE(first());
+    EXPECT_TRUE(first()->LaidOut().characters.empty());
+    view->Owner().GetComponentInChildren<ScrollRect>()->SetVerticalNormalizedPosition(1);
+    Step();
+    EXPECT_TRUE(active("はじめ"));
+    EXPECT_FALSE(first()->LaidOut().characters.empty());
 }
 
 TEST_F(WebViewTest, FollowsLinksAndStepsBack) {

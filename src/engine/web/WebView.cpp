@@ -268,10 +268,17 @@ void WebView::ShowWidgetsNearView() {
     // A view's height above and below, so that a fling of a frame finds its widgets there.
     const float height = view.Size().y;
     for (const Widget& widget : widgets) {
-        if (widget.object) {
-            widget.object->SetActive(widget.bottom >= top - height &&
-                                     widget.top <= top + 2 * height);
+        if (!widget.object) {
+            continue;
         }
+        const bool isNear = widget.bottom >= top - height && widget.top <= top + 2 * height;
+        // A line far from the view keeps its text, but not the text laid out.
+        if (!isNear && widget.object->ActiveSelf()) {
+            if (const Ref<Label> label = widget.object->GetComponent<Label>()) {
+                label->ForgetLayout();
+            }
+        }
+        widget.object->SetActive(isNear);
     }
 }
 

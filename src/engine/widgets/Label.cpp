@@ -42,6 +42,12 @@ std::string Label::ShownText() const {
     return richText ? RichText::Strip(text) : text;
 }
 
+void Label::ForgetLayout() {
+    layout = {};
+    setText.clear();
+    setShape = {};
+}
+
 void Label::Refresh(Vec2 room) {
     if (grow != Grow::None) {
         room[GrowingAxis()] = maxGrowth;

@@ -38,6 +38,11 @@ public:
     Vec2 BlockOrigin();
     /// What a reader sees.
     std::string ShownText() const;
+    /// As it was last laid out, which may be nothing yet.
+    const TextLayout& LaidOut() const { return layout; }
+    /// Lets go of the text as it was laid out, which is laid out again when it is next asked for:
+    /// a long page keeps only the lines near its view laid out.
+    void ForgetLayout();
 
     void Draw(DrawList& list, const Placement& placement) override;
 
