@@ -420,6 +420,27 @@ TEST_F(WebViewTest, ALongPageLaysOutBesideTheFrames) {
     EXPECT_LT(std::ranges::max(frames), std::chrono::milliseconds(250));
 }
 
+TEST_F(WebViewTest, CharactersThatOnlyEntitiesWriteMeasureAlikeOnEitherClock) {
+    // Narrow letters that the page writes only as entities, which a wide guess would break onto
+    // more lines.
+    std::string html = "<p>";
+    for (int i = 0; i < 80; ++i) {
+        html += "&#x69;&#x6C;&#x74;&#x72; ";
+    }
+    html += "</p>";
+    Open(html);
+    const std::vector<std::string> onVirtualClock = Lines();
+    ASSERT_GT(onVirtualClock.size(), 1u);
+    Start(true);
+    site["http://home/first"] = html;
+    view->LoadURL("http://home/first");
+    const auto start = std::chrono::steady_clock::now();
+    while (Lines().empty() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+        Step();
+    }
+    EXPECT_EQ(Lines(), onVirtualClock);
+}
+
 TEST_F(WebViewTest, OnlyTheLinesNearTheViewTakePartInTheFrames) {
     std::string html = "<p>はじめ</p>";
     for (int i = 0; i < 300; ++i) {

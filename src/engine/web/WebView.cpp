@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <optional>
+#include <set>
 #include <unordered_map>
 
 #include "engine/core/Workers.h"
@@ -31,6 +32,8 @@ constexpr std::size_t PICTURE_BYTES = std::size_t(32) << 20;
 
 /// What a character that the page's text does not have measures, such as one that a style makes.
 constexpr char32_t MISSING = U'\uFFFD';
+/// What the entities that pages use most write, measured before they are met.
+constexpr char32_t ENTITY_CHARACTERS[] = {U'&', U'<', U'>', U'"', U'\'', U'\u00A0', U'\u00A9'};
 
 /// A layout on a thread of its own.
 struct LayOutJob {
@@ -38,6 +41,8 @@ struct LayOutJob {
     std::unordered_map<char32_t, float> advances;
     /// The pictures that the page asked for, in turn.
     std::vector<std::string> asked;
+    /// Characters that the page's text does not hold, such as those that entities write.
+    std::set<char32_t> missed;
     HtmlPage page;
     std::atomic<bool> isDone = false;
 
@@ -49,7 +54,11 @@ struct LayOutJob {
         };
         const auto advance = [this](char32_t character) {
             const auto found = advances.find(character);
-            return found == advances.end() ? advances.at(MISSING) : found->second;
+            if (found != advances.end()) {
+                return found->second;
+            }
+            missed.insert(character);
+            return advances.at(MISSING);
         };
         page = HtmlPage::LayOut(html, size, pictureSize, advance);
         isDone = true;
@@ -208,9 +217,25 @@ Routine WebView::Show() {
             job->advances.emplace(character, Font::Get().Advance(character));
         }
     }
+    for (const char32_t character : ENTITY_CHARACTERS) {
+        job->advances.emplace(character, Font::Get().Advance(character));
+    }
     job->advances.emplace(MISSING, Font::Get().Advance(MISSING));
-    Workers::Get().Run([job, html = html, size] { job->Run(html, size); });
-    co_await WaitUntil([&] { return job->isDone.load(); });
+    // A character that the page writes otherwise is measured once the layout has met it, and the
+    // page is laid out again: a guess would set its lines apart from those that the driver sees.
+    for (int pass = 0; pass < 2; ++pass) {
+        job->isDone = false;
+        job->missed.clear();
+        job->asked.clear();
+        Workers::Get().Run([job, html = html, size] { job->Run(html, size); });
+        co_await WaitUntil([&] { return job->isDone.load(); });
+        if (job->missed.empty()) {
+            break;
+        }
+        for (const char32_t character : job->missed) {
+            job->advances.emplace(character, Font::Get().Advance(character));
+        }
+    }
     page = std::move(job->page);
     for (const std::string& source : job->asked) {
         PictureSize(source);
