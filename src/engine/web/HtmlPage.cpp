@@ -82,8 +82,10 @@ constexpr int MOST_ELEMENTS = 160'000;
 /// Real pages nest a few dozen levels deep; 512 lay out in some 0.05 s, and the layout's stack
 /// holds more than 10,000.
 constexpr std::size_t MOST_DEPTH = 512;
-/// Each rule of a style sheet is tried on every element. Real pages have a few tens of KB.
-constexpr std::size_t MOST_STYLE_BYTES = 256 << 10;
+/// Each rule of a style sheet is tried on every element: 256 KB of rules on 160,000 elements take
+/// some 9 s, and this at most about 3 s. Real pages have a few tens of KB of style: 45 KB on a long
+/// rights notice's 110,000 elements still fits.
+constexpr std::int64_t MOST_STYLE_COST = std::int64_t(64 << 10) * MOST_ELEMENTS;
 /// Scripts show nothing and cost only their bytes. Comments and the head's elements each make an
 /// element that shows nothing, which costs as much to hold as one that shows.
 constexpr int MOST_UNSEEN = 160'000;
@@ -373,7 +375,8 @@ std::string WithinBudget(std::string_view html) {
     int following = 0;
     const auto isExcess = [&] {
         return elements.Count() > MOST_ELEMENTS || open.Depth() > MOST_DEPTH ||
-               unseen > MOST_UNSEEN || styleBytes > MOST_STYLE_BYTES;
+               unseen > MOST_UNSEEN ||
+               std::int64_t(styleBytes) * std::max(elements.Count(), 1) > MOST_STYLE_COST;
     };
     for (std::size_t i = 0; i < html.size();) {
         const unsigned char c = html[i];
