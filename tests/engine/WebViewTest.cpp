@@ -256,6 +256,10 @@ TEST_F(WebViewTest, APageThatAsksForTooMuchIsCutWhereItPassesItsBudget) {
         {"<p>はじめ</p>", "<div><b class=1><b class=2><b class=3></div>x", 30'000, "<p>おわり</p>"},
         {"<p>はじめ</p>", "<table><tr><td>", 30'000, "<p>おわり</p>"},
         {"<p>はじめ</p>", "<font>", 30'000, "<p>おわり</p>"},
+        // The parser copies every element open at each end tag that matches none.
+        {"<p>はじめ</p><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul>"
+         "<ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul>",
+         "</x>", 200'000, "<p>おわり</p>"},
     };
     for (const auto& [before, unit, count, after] : tooMuch) {
         std::vector<std::string> shown[2];

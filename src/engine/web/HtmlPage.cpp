@@ -82,6 +82,9 @@ constexpr int MOST_ELEMENTS = 160'000;
 /// Real pages nest a few dozen levels deep; 512 lay out in some 0.05 s, and the layout's stack
 /// holds more than 10,000.
 constexpr std::size_t MOST_DEPTH = 512;
+/// Open elements copied for the parser's faults, of 8 bytes each: 32 MB. Real pages have a few
+/// hundred faults a few dozen levels deep.
+constexpr std::int64_t MOST_FAULT_COST = 4'000'000;
 /// Each rule of a style sheet is tried on every element: 256 KB of rules on 160,000 elements take
 /// some 9 s, and this at most about 3 s. Real pages have a few tens of KB of style: 45 KB on a long
 /// rights notice's 110,000 elements still fits.
@@ -285,7 +288,14 @@ public:
         open.push_back({std::string(name), IsOneOf(name, FORMATTING) ? std::string(tag) : ""});
     }
 
+    /// The parser copies the elements open at each fault that it finds: an end tag that is not
+    /// that of the last element open.
+    std::int64_t FaultCost() const { return faultCost; }
+
     void Close(std::string_view name) {
+        if (open.empty() || open.back().name != name) {
+            faultCost += std::int64_t(Depth());
+        }
         const bool isSpecial = IsOneOf(name, SPECIAL);
         for (std::size_t i = open.size(); i > 0; --i) {
             const std::string_view element = open[i - 1].name;
@@ -352,6 +362,7 @@ private:
 
     std::vector<Element> open;
     std::vector<Element> reopened;
+    std::int64_t faultCost = 0;
 };
 
 /// Past the end of what the parser reads as text after `<name>`.
@@ -375,7 +386,7 @@ std::string WithinBudget(std::string_view html) {
     int following = 0;
     const auto isExcess = [&] {
         return elements.Count() > MOST_ELEMENTS || open.Depth() > MOST_DEPTH ||
-               unseen > MOST_UNSEEN ||
+               unseen > MOST_UNSEEN || open.FaultCost() > MOST_FAULT_COST ||
                std::int64_t(styleBytes) * std::max(elements.Count(), 1) > MOST_STYLE_COST;
     };
     for (std::size_t i = 0; i < html.size();) {
