@@ -257,8 +257,9 @@ TEST_F(WebViewTest, APageThatAsksForTooMuchIsCutWhereItPassesItsBudget) {
         {"<p>はじめ</p>", "<table><tr><td>", 30'000, "<p>おわり</p>"},
         {"<p>はじめ</p>", "<font>", 30'000, "<p>おわり</p>"},
         // The parser copies every element open at each end tag that matches none.
-        {"<p>はじめ</p><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul>"
-         "<ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul><ul>",
+        {"<p>はじめ</p><div><div><div><div><div><div><div><div><div><div><div><div><div><div>"
+         "<div><div><div><div><div><div><div><div><div><div><div><div><div><div><div><div><div>"
+         "<div><div><div><div><div><div><div><div><div>",
          "</x>", 200'000, "<p>おわり</p>"},
     };
     for (const auto& [before, unit, count, after] : tooMuch) {
