@@ -245,6 +245,22 @@ TEST_F(WebViewTest, APageThatAsksForTooMuchIsCutWhereItPassesItsBudget) {
         {"<style>p::after{content:attr(title)}</style><p title='", "あい ", 100'000,
          "おわり'>はじめ</p>"},
         {"<p>はじめ ", "\x80\x80 ", 100'000, "おわり</p>"},
+        // Nesting that the parser keeps and a count of tags would not: end tags that match no
+        // open element, a slash that closes nothing, formatting reopened after each block, lists
+        // and tables left open.
+        {"<p>はじめ</p>", "<div></x>", 30'000, "<p>おわり</p>"},
+        {"<p>はじめ</p>", "<div/>", 30'000, "<p>おわり</p>"},
+        {"<p>はじめ</p>", "<x><div></x>", 30'000, "<p>おわり</p>"},
+        {"<p>はじめ</p>", "<span><div></span>", 30'000, "<p>おわり</p>"},
+        {"<p>はじめ</p>", "<li><ul></li>", 30'000, "<p>おわり</p>"},
+        {"<p>はじめ</p>", "<div><b class=1><b class=2><b class=3></div>x", 30'000, "<p>おわり</p>"},
+        {"<p>はじめ</p>", "<table><tr><td>", 30'000, "<p>おわり</p>"},
+        {"<p>はじめ</p>", "<font>", 30'000, "<p>おわり</p>"},
+        // The parser copies every element open at each end tag that matches none.
+        {"<p>はじめ</p><div><div><div><div><div><div><div><div><div><div><div><div><div><div>"
+         "<div><div><div><div><div><div><div><div><div><div><div><div><div><div><div><div><div>"
+         "<div><div><div><div><div><div><div><div><div>",
+         "</x>", 200'000, "<p>おわり</p>"},
     };
     for (const auto& [before, unit, count, after] : tooMuch) {
         std::vector<std::string> shown[2];
@@ -253,7 +269,9 @@ TEST_F(WebViewTest, APageThatAsksForTooMuchIsCutWhereItPassesItsBudget) {
             for (int i = 0; i < count * times; ++i) {
                 html += unit;
             }
+            const auto start = std::chrono::steady_clock::now();
             Open(html + after);
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15)) << unit;
             shown[times > 1] = Lines();
         }
         EXPECT_EQ(shown[0], shown[1]) << before << unit;
@@ -326,13 +344,21 @@ TEST_F(WebViewTest, WhatNeverShowsTakesNothingFromAPagesBudget) {
             "subject to the following conditions (" +
             std::to_string(i) + ").</p>\n";
     }
+    // A script costs only its bytes, and a comment what an element does: neither cuts a page.
+    const std::string longScript = "<script>" + std::string(3'500'000, 'x') + "</script>";
+    std::string comments;
+    for (int i = 0; i < 100'000; ++i) {
+        comments += "<!-- c -->";
+    }
     const std::string pages[] = {
         "<html><head>" + style + "</style></head><body><p>はじめ</p><p>おわり</p></body></html>",
+        "<p>はじめ</p>" + longScript + "<p>おわり</p>",
+        "<p>はじめ</p>" + comments + "<p>おわり</p>",
         "<p>はじめ</p>" + script + "</script><!-- " + script + " --><p>おわり</p>",
         "<p>はじめ " + wrappers + "おわり</p>",
         "<p>はじめ</p>" + licences + "<p>おわり</p>",
     };
-    ASSERT_GT(pages[3].size(), 250'000u);
+    ASSERT_GT(pages[5].size(), 250'000u);
     for (const std::string& html : pages) {
         Open(html);
         EXPECT_THAT(Lines(), Contains(testing::HasSubstr("おわり"))) << html.substr(0, 40);
