@@ -261,6 +261,11 @@ TEST_F(WebViewTest, APageThatAsksForTooMuchIsCutWhereItPassesItsBudget) {
          "<div><div><div><div><div><div><div><div><div><div><div><div><div><div><div><div><div>"
          "<div><div><div><div><div><div><div><div><div>",
          "</x>", 200'000, "<p>おわり</p>"},
+        // And at each slash that closes no ordinary element.
+        {"<p>はじめ</p><div><div><div><div><div><div><div><div><div><div><div><div><div><div>"
+         "<div><div><div><div><div><div><div><div><div><div><div><div><div><div><div><div><div>"
+         "<div><div><div><div><div><div><div><div><div>",
+         "<div/></div>", 150'000, "<p>おわり</p>"},
     };
     for (const auto& [before, unit, count, after] : tooMuch) {
         std::vector<std::string> shown[2];

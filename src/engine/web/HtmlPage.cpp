@@ -281,6 +281,10 @@ public:
         if (IsOneOf(name, VOID)) {
             return;
         }
+        // A slash that closes nothing is a fault too.
+        if (tag.ends_with("/>")) {
+            faultCost += std::int64_t(Depth());
+        }
         Reopen();
         for (const SelfEnding& kind : SELF_ENDING) {
             if (IsOneOf(name, kind.names)) {
@@ -291,7 +295,7 @@ public:
     }
 
     /// The parser copies the elements open at each fault that it finds: an end tag that is not
-    /// that of the last element open.
+    /// that of the last element open, or a slash at the end of an ordinary tag.
     std::int64_t FaultCost() const { return faultCost; }
 
     void Close(std::string_view name) {
