@@ -370,6 +370,28 @@ TEST_F(WebViewTest, WhatNeverShowsTakesNothingFromAPagesBudget) {
     }
 }
 
+TEST_F(WebViewTest, AStyleSheetOfAnySizeLeavesTheLinesWhereTheyWere) {
+    // A phrase that runs on past a link, under a style sheet as long as a service's.
+    const std::string text =
+        "<p><a href='x'>きんはなまる</a>を ポストに とどけました。 1にち 1かい はなまるを "
+        "くれます。</p>";
+    std::string style = "<style>";
+    while (style.size() < 45'000) {
+        style += ".rule" + std::to_string(style.size()) + " { margin: 1px; color: #453628 }\n";
+    }
+    const auto placed = [&] {
+        std::vector<std::pair<std::string, Vec2>> lines;
+        for (const Ref<Label>& label : view->Owner().GetComponentsInChildren<Label>()) {
+            lines.emplace_back(label->text, label->Owner().LocalPosition());
+        }
+        return lines;
+    };
+    Open(text);
+    const auto plain = placed();
+    Open(style + "</style>" + text);
+    EXPECT_EQ(placed(), plain);
+}
+
 TEST_F(WebViewTest, NestedTablesLayOutInBoundedTime) {
     // Each table lays its cells out several times over, and so does each float and inline box:
     // twenty levels of them would take minutes. Past what a page can afford they flow as blocks.

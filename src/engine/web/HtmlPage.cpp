@@ -92,7 +92,8 @@ constexpr std::int64_t MOST_STYLE_COST = std::int64_t(64 << 10) * MOST_ELEMENTS;
 /// Scripts show nothing and cost only their bytes. Comments and the head's elements each make an
 /// element that shows nothing, which costs as much to hold as one that shows.
 constexpr int MOST_UNSEEN = 160'000;
-/// Far more than the game's own pages make, and a small part of a rights notice.
+/// Elements that show: far more than the game's own pages make, and a small part of a rights
+/// notice.
 constexpr int LONG_PAGE_ELEMENTS = 16'384;
 
 constexpr const char* DEFAULT_STYLE = R"(
@@ -383,8 +384,12 @@ std::size_t RawTextEnd(std::string_view html, std::size_t start, std::string_vie
 
 /// A page that asks for more is cut where it does, as if it ended there. Only what may show counts
 /// toward its elements.
-std::string WithinBudget(std::string_view html) {
+std::string WithinBudget(std::string_view html, int& shownElements) {
     ElementCount elements;
+    const auto cut = [&](std::size_t at) {
+        shownElements = elements.Count();
+        return std::string(html.substr(0, at));
+    };
     OpenElements open;
     int unseen = 0;
     std::size_t styleBytes = 0;
@@ -410,7 +415,7 @@ std::string WithinBudget(std::string_view html) {
             following = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : std::max(following - 1, 0);
             open.Reopen();
             if (isExcess()) {
-                return std::string(html.substr(0, i));
+                return cut(i);
             }
             ++i;
             continue;
@@ -442,11 +447,11 @@ std::string WithinBudget(std::string_view html) {
             }
         }
         if (isExcess()) {
-            return std::string(html.substr(0, i));
+            return cut(i);
         }
         i = end;
     }
-    return std::string(html);
+    return cut(html.size());
 }
 
 /// litehtml breaks a line between any two texts, even inside a phrase. So a word that goes on from
@@ -518,15 +523,16 @@ public:
                 onWord(std::exchange(word, {}).c_str());
             }
         };
-        // Past the first elements of a long page, as a rights notice is, a space goes with the
-        // word before it, and a run of them is one: it halves what the page holds while laid out.
-        const bool isLong = MOST_ELEMENTS - elementsLeft > LONG_PAGE_ELEMENTS;
+        // On a long page, as a rights notice is, a space goes with the word before it, and a run of
+        // them is one: it halves what the page holds while laid out. A word that goes on from the
+        // text before it keeps its width, which the word before it made room for.
+
         for (std::size_t i = 0; i < plan.text.size(); ++i) {
             const bool isBlank = plan.text[i] <= U' ';
-            if (isLong && isBlank && i > 0 && plan.text[i - 1] <= U' ') {
+            if (isLongPage && isBlank && i > 0 && plan.text[i - 1] <= U' ') {
                 continue;
             }
-            if (isLong && isBlank && word.size() > std::size_t(word.starts_with(GLUED))) {
+            if (isLongPage && isBlank && !word.empty() && !word.starts_with(GLUED)) {
                 word += ' ';
                 endWord(false);
                 continue;
@@ -824,6 +830,12 @@ private:
     std::vector<Style> fonts;
     std::size_t lastText = std::size_t(-1);
     bool isSurveying = false;
+
+public:
+    /// More elements show than the game's own pages make by far.
+    bool isLongPage = false;
+
+private:
     std::vector<TextPlan> texts;
     std::size_t nextText = 0;
     /// Elements that the texts of the page being read may still make.
@@ -950,7 +962,9 @@ HtmlPage HtmlPage::LayOut(const std::string& html, Vec2 viewSize, const PictureS
     Recorder recorder(page, viewSize, pictureSize, advance);
     lh::context context;
     context.load_master_stylesheet(DEFAULT_STYLE);
-    const std::string within = WithinBudget(html);
+    int shown = 0;
+    const std::string within = WithinBudget(html, shown);
+    recorder.isLongPage = shown > LONG_PAGE_ELEMENTS;
     if (MayRunAcrossTags(within)) {
         recorder.Survey(within, context);
     }
