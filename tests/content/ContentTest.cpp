@@ -26,8 +26,8 @@ std::string NameIn(const HttpRequest& request) {
     return request.url.substr(request.url.find(PLATFORM) + PLATFORM.size() + 1);
 }
 
-/// The real network, with each of its limits of time cut to a second, and the reason of each
-/// failure noted.
+/// The real network, with each of its limits of time cut to a second, its slowest pace cut to what
+/// the small bundles of these tests pass, and the reason of each failure noted.
 class ShortStalls final : public Http {
 public:
     /// The real one is made first, so that this one is the network the game reaches.
@@ -35,7 +35,9 @@ public:
         : real(std::move(real)), errors(errors) {}
 
     void Start(const std::shared_ptr<HttpTransfer>& transfer) override {
+        constexpr int SLOWEST_BYTES_PER_SECOND = 32;
         transfer->request.stallSeconds = 1;
+        transfer->request.slowestBytesPerSecond = SLOWEST_BYTES_PER_SECOND;
         for (int* limit : {&transfer->request.headersSeconds, &transfer->request.timeoutSeconds}) {
             *limit = std::min(*limit, 1);
         }
@@ -148,12 +150,14 @@ private:
         constexpr double PIECES_PER_SECOND = 10;
         const auto pieces = std::size_t(seconds * PIECES_PER_SECOND) + 1;
         const std::size_t piece = bytes.size() / pieces + 1;
-        for (std::size_t start = 0; start < bytes.size(); start += piece) {
+        // Until the game lets go.
+        bool isHeard = true;
+        for (std::size_t start = 0; isHeard && start < bytes.size(); start += piece) {
             if (start > 0) {
                 std::this_thread::sleep_for(std::chrono::duration<double>(1 / PIECES_PER_SECOND));
             }
             const std::size_t length = std::min(piece, bytes.size() - start);
-            send(connection, bytes.data() + start, length, MSG_NOSIGNAL);
+            isHeard = send(connection, bytes.data() + start, length, MSG_NOSIGNAL) > 0;
         }
     }
 

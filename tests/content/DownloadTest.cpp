@@ -339,9 +339,9 @@ TEST_F(DownloadTest, AHostThatIsSlowButNeverStillIsWaitedFor) {
     EXPECT_THAT(networkErrors, IsEmpty());
 }
 
-// Over the real network a host that holds the socket, or sends the manifest off to plain http,
-// ends each transfer the way its failure goes: a load leaves its bundle closed and the game goes
-// on, and a download or the manifest ends in the dialog.
+// Over the real network a host that holds the socket, drips, or sends the manifest off to plain
+// http, ends each transfer the way its failure goes: a load leaves its bundle closed and the game
+// goes on, and a download or the manifest ends in the dialog.
 TEST_F(DownloadTest, AHostThatHoldsTheSocketFailsOnlyWhatItHolds) {
     using Clock = std::chrono::steady_clock;
     using namespace std::chrono_literals;
@@ -364,6 +364,7 @@ TEST_F(DownloadTest, AHostThatHoldsTheSocketFailsOnlyWhatItHolds) {
         const char* what;
         std::function<bool(const std::string&, HttpTransfer&)> hold;
         const char* error;
+        double spread = 0;
     } hosts[] = {{"holds a download",
                   [](const std::string& name, HttpTransfer& transfer) {
                       return name == "a" && transfer.request.method == HttpRequest::Method::Get;
@@ -381,9 +382,13 @@ TEST_F(DownloadTest, AHostThatHoldsTheSocketFailsOnlyWhatItHolds) {
                       }
                       return name == "Android";
                   },
-                  "refused a redirect to http://192.0.2.2/"}};
-    for (const auto& [what, hold, error] : hosts) {
+                  "refused a redirect to http://192.0.2.2/"},
+                 // A byte every tenth of a second, from the manifest on.
+                 {"drips every body", [](const std::string&, HttpTransfer&) { return false; },
+                  "slower than 32 a second", 60}};
+    for (const auto& [what, hold, error, spread] : hosts) {
         SCOPED_TRACE(what);
+        spreadSeconds = spread;
         LaunchOverTheWire();
         manager->CacheClear();
         timesReady = 0;

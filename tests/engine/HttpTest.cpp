@@ -54,6 +54,8 @@ protected:
         int pieces = 1;
         /// Keeps the connection open and silent until the game lets go of it.
         bool holds = false;
+        /// Goes at once, before the pieces.
+        std::string first = "";
     };
 
     /// Gives each connection its reply in turn, and tells what each one sent. It waits only so
@@ -98,13 +100,16 @@ private:
         while (!received.ends_with("\r\n\r\n") && read(connection, &byte, 1) == 1) {
             received += byte;
         }
+        send(connection, reply.first.data(), reply.first.size(), MSG_NOSIGNAL);
         const std::size_t piece = reply.bytes.size() / std::size_t(reply.pieces) + 1;
-        for (std::size_t start = 0; start < reply.bytes.size(); start += piece) {
+        // Until the game lets go.
+        bool isHeard = true;
+        for (std::size_t start = 0; isHeard && start < reply.bytes.size(); start += piece) {
             if (start > 0) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
             }
             const std::string part = reply.bytes.substr(start, piece);
-            send(connection, part.data(), part.size(), MSG_NOSIGNAL);
+            isHeard = send(connection, part.data(), part.size(), MSG_NOSIGNAL) > 0;
         }
         while (reply.holds && read(connection, &byte, 1) == 1) {
         }
@@ -157,9 +162,10 @@ TEST_F(CurlHttpTest, AnythingButAWholeAnswerIsANetworkError) {
     EXPECT_TRUE(Finish().IsNetworkError());
 }
 
-// A host that holds the socket must not freeze the game, however it does so; one that is slow
-// but never still is waited for, even while its headers alone take longer than the stall time,
-// or its body far longer, but its headers must end in the end.
+// A host that holds the socket must not freeze the game, however it does so, nor one that drips
+// a byte now and then; one that is slow but never still is waited for, even while its headers
+// alone take longer than the stall time, or its body far longer, but its headers must end in the
+// end.
 TEST_F(CurlHttpTest, GivesUpOnAHostThatSendsNothingForTheStallTime) {
     using Clock = std::chrono::steady_clock;
     const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 2048\r\n\r\n";
@@ -173,6 +179,9 @@ TEST_F(CurlHttpTest, GivesUpOnAHostThatSendsNothingForTheStallTime) {
     slow += "Content-Length: 8\r\n\r\nslowbody";
     // Its length first, then 2 KB in 25 pieces over 2.4 seconds.
     const std::string longBody(2048, 'y');
+    // Its head at once, and then a byte of its body every tenth of a second.
+    const std::string drip(64, 'd');
+    const std::string dripHead = "HTTP/1.1 200 OK\r\nContent-Length: 64\r\n\r\n";
     const struct {
         const char* host;
         const char* scheme;
@@ -181,6 +190,7 @@ TEST_F(CurlHttpTest, GivesUpOnAHostThatSendsNothingForTheStallTime) {
         bool isAnswered;
         std::string body = "";
         int headersSeconds = HttpRequest::LONGEST_STALL_SECONDS;
+        const char* error = "";
     } hosts[] = {
         {"sends the headers and 1 KB, then holds",
          "http",
@@ -202,8 +212,19 @@ TEST_F(CurlHttpTest, GivesUpOnAHostThatSendsNothingForTheStallTime) {
          3,
          false,
          "",
-         1}};
+         1},
+        {"drips its body, a byte every tenth of a second",
+         "http",
+         {drip, int(drip.size()) + 1, false, dripHead},
+         1,
+         false,
+         "",
+         HttpRequest::LONGEST_STALL_SECONDS,
+         "slower than 32 a second"}};
     request.timeoutSeconds = 10;
+    // As the stall times are cut to seconds, the slowest pace is cut to the bytes of these hosts:
+    // the slow ones pass it, the dripping one does not.
+    request.slowestBytesPerSecond = 32;
     const std::string address = request.url;
     for (const auto& item : hosts) {
         request.url = item.scheme + address.substr(address.find(':'));
@@ -216,6 +237,7 @@ TEST_F(CurlHttpTest, GivesUpOnAHostThatSendsNothingForTheStallTime) {
         EXPECT_LT(Clock::now() - start, std::chrono::seconds(patience + 3)) << item.host;
         EXPECT_EQ(done.HasSucceeded(), item.isAnswered) << item.host << ": " << done.error;
         EXPECT_EQ(done.body, item.body) << item.host;
+        EXPECT_THAT(done.error, HasSubstr(item.error)) << item.host;
     }
 }
 

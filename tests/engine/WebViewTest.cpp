@@ -565,7 +565,7 @@ TEST_F(WebViewTest, ThePrivateHeaderStaysWithItsHost) {
 }
 
 // A large picture on a phone network takes longer than any time-out of the whole exchange would
-// allow: a page and its pictures are given up on only once nothing moves.
+// allow: a page and its pictures are given up on only once nothing moves, or next to nothing.
 TEST_F(WebViewTest, APageAndItsPicturesTakeAsLongAsTheirBytesNeed) {
     site["http://home/dot.png"] = Bitmap(4, 4, {}).ToPng();
     Open("<img src='dot.png'>");
@@ -573,6 +573,8 @@ TEST_F(WebViewTest, APageAndItsPicturesTakeAsLongAsTheirBytesNeed) {
     for (const HttpRequest& request : http->sent) {
         EXPECT_EQ(request.timeoutSeconds, 0) << request.url;
         EXPECT_EQ(request.stallSeconds, HttpRequest::LONGEST_STALL_SECONDS) << request.url;
+        EXPECT_EQ(request.slowestBytesPerSecond, HttpRequest::SLOWEST_BYTES_PER_SECOND)
+            << request.url;
     }
 }
 

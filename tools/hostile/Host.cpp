@@ -151,6 +151,7 @@ public:
 };
 
 constexpr std::string_view SLOW = "slow:";
+constexpr std::string_view DRIP = "drip:";
 constexpr std::size_t LONGEST_REQUEST_HEAD = 64 << 10;
 /// One header line this often, and never the empty one that would end them.
 constexpr auto TRICKLE = std::chrono::seconds(5);
@@ -170,8 +171,22 @@ std::optional<std::size_t> SlowRate(const std::string& kind) {
     return std::size_t(*rate);
 }
 
+/// The seconds between two bytes of a body, for `drip:SECONDS`.
+std::optional<std::chrono::seconds> DripPause(const std::string& kind) {
+    if (!kind.starts_with(DRIP)) {
+        return std::nullopt;
+    }
+    const std::optional<std::int64_t> seconds =
+        ParseInteger(std::string_view(kind).substr(DRIP.size()));
+    if (!seconds || *seconds <= 0) {
+        throw std::runtime_error("drip takes the seconds between two bytes: drip:5");
+    }
+    return std::chrono::seconds(*seconds);
+}
+
 bool IsOnWire(const Spoil& spoil) {
-    return SlowRate(spoil.kind) || spoil.kind == "trickle" || spoil.kind == "absurd-length";
+    return SlowRate(spoil.kind) || DripPause(spoil.kind) || spoil.kind == "trickle" ||
+           spoil.kind == "absurd-length";
 }
 
 bool SendAll(int socket, std::string_view bytes) {
@@ -208,8 +223,8 @@ private:
 };
 
 /// The spoils that need the bytes on the wire, which an answer of the front cannot give: answers
-/// passed at a set rate, headers that trickle, a length that no bundle has. It stands before the
-/// front, one thread to a connection, and hands every other exchange on as it is.
+/// passed at a set rate, bodies that drip, headers that trickle, a length that no bundle has. It
+/// stands before the front, one thread to a connection, and hands every other exchange on as it is.
 class Wire {
 public:
     Wire(Spoil spoil, int frontPort) : spoil(std::move(spoil)), frontPort(frontPort) {}
@@ -252,9 +267,13 @@ private:
         const std::size_t start = method.size() + 1;
         const std::string path = head.substr(start, head.find(' ', start) - start);
         const bool isMatch = !spoil.path.empty() && path.find(spoil.path) != std::string::npos;
+        const std::optional<std::chrono::seconds> pause = DripPause(spoil.kind);
         if (isMatch && spoil.kind == "trickle" && method == "GET") {
             Note("trickled the headers of", method, path);
             Trickle(client);
+        } else if (isMatch && pause && method == "GET") {
+            Note("dripped", method, path);
+            Drip(client, head, *pause);
         } else if (isMatch && spoil.kind == "absurd-length" && method == "HEAD") {
             Note("sized absurdly", method, path);
             SendAll(client, Format("HTTP/1.1 200 OK\r\nContent-Length: {0}\r\nConnection: "
@@ -279,13 +298,48 @@ private:
         }
     }
 
-    /// To the front and back, its answer at the rate when there is one.
-    void Forward(int client, const std::string& head, std::optional<std::size_t> rate) {
+    /// The front's whole answer, its head with its true length, at once, and then its body one
+    /// byte after another, the pause apart, until the game lets go.
+    void Drip(int client, const std::string& head, std::chrono::seconds pause) const {
+        const int front = Ask(head);
+        std::string answer;
+        char bytes[4096];
+        pollfd reading{front, POLLIN, 0};
+        ssize_t count = 0;
+        while (front >= 0 && poll(&reading, 1, HOLD_MILLISECONDS) > 0 &&
+               (count = recv(front, bytes, sizeof bytes, 0)) > 0) {
+            answer.append(bytes, std::size_t(count));
+        }
+        close(front);
+        const std::size_t body = answer.find("\r\n\r\n");
+        if (body == std::string::npos) {
+            return;
+        }
+        const auto end = std::chrono::steady_clock::now() + HOLD;
+        bool isSent = SendAll(client, std::string_view(answer).substr(0, body + 4));
+        for (std::size_t at = body + 4;
+             isSent && at < answer.size() && std::chrono::steady_clock::now() < end; ++at) {
+            std::this_thread::sleep_for(pause);
+            isSent = SendAll(client, std::string_view(answer).substr(at, 1));
+        }
+    }
+
+    /// A connection to the front that has been sent the request's head; -1 without one.
+    int Ask(const std::string& head) const {
         const int front = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{AF_INET, htons(std::uint16_t(frontPort)), {htonl(INADDR_LOOPBACK)}, {}};
         if (connect(front, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
             !SendAll(front, head)) {
             close(front);
+            return -1;
+        }
+        return front;
+    }
+
+    /// To the front and back, its answer at the rate when there is one.
+    void Forward(int client, const std::string& head, std::optional<std::size_t> rate) {
+        const int front = Ask(head);
+        if (front < 0) {
             return;
         }
         const std::size_t piece = rate ? std::clamp(*rate / 10, std::size_t(256), CHUNK) : CHUNK;

@@ -7,8 +7,9 @@ namespace Ovlo::Hostile {
 /// How the host spoils the answers whose path contains its pattern.
 struct Spoil {
     /// `sound`, `stall`, `redirect`, `oversize`, `slow:RATE` (its answers pass at RATE bytes a
-    /// second, all together), `trickle` (a header line every few seconds, never the last) or
-    /// `absurd-length` (a size request answered with a length that no file has).
+    /// second, all together), `drip:SECONDS` (an answer's head at once, with its true length, and
+    /// then its body one byte every SECONDS), `trickle` (a header line every few seconds, never
+    /// the last) or `absurd-length` (a size request answered with a length that no file has).
     std::string kind = "sound";
     std::string path;
 };

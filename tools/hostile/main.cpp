@@ -18,7 +18,9 @@ int main(int count, char** arguments) {
     host->add_option("--server", serverDeployment, "The deployment file of the server")->required();
     host->add_option("--deployment", ownDeployment, "Where to write this host's own")->required();
     host->add_option("KIND", spoil.kind,
-                     "sound, stall, redirect, oversize, slow:RATE, trickle or absurd-length")
+                     "sound, stall, redirect, oversize, slow:RATE (bytes a second), drip:SECONDS "
+                     "(the head at once, then a byte of the body every SECONDS), trickle or "
+                     "absurd-length")
         ->required();
     host->add_option("PATH", spoil.path, "Part of the paths to spoil");
 

@@ -32,6 +32,11 @@ struct HttpRequest {
 
     /// A host that answers nothing for this long is given up on.
     static constexpr int LONGEST_STALL_SECONDS = 30;
+    /// A host that moves less than this over a stall time is given up on as a silent one is, or
+    /// one byte now and then would hold the game for as long as it liked. Far below any real
+    /// link: a poor phone network moves several KB a second, and at 8 KB/s each of four pictures
+    /// fetched at once still moves some 2 KB a second.
+    static constexpr int SLOWEST_BYTES_PER_SECOND = 256;
 
     Method method = Method::Get;
     /// Only http and https addresses are fetched.
@@ -44,6 +49,10 @@ struct HttpRequest {
     /// Receiving nothing for this long, connecting included, is a network error, however long the
     /// exchange may take while it still moves. 0 is never.
     int stallSeconds = LONGEST_STALL_SECONDS;
+    /// Moving fewer bytes than this many a second over a stall time, in each stall time in turn
+    /// from the start, is a network error as receiving nothing is. 0 is never, and so is a stall
+    /// time of 0.
+    int slowestBytesPerSecond = SLOWEST_BYTES_PER_SECOND;
     /// The answer's headers must have ended within this long of the request going out, however
     /// they trickle in: a host that sends one line after another and never ends them is given up
     /// on as a silent one is. 0 is never.

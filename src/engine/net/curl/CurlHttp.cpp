@@ -32,6 +32,7 @@ public:
           sinkShare(transfer->request.sinkBytesPerFrame),
           followsRedirects(transfer->request.followsRedirects),
           stallSeconds(transfer->request.stallSeconds),
+          slowestBytesPerSecond(transfer->request.slowestBytesPerSecond),
           headersSeconds(transfer->request.headersSeconds),
           timeout(std::chrono::seconds(transfer->request.timeoutSeconds)) {
         Configure(transfer->request);
@@ -117,6 +118,8 @@ public:
         allowance = sinkShare;
         moved = 0;
         movedAt = 0;
+        windowBytes = 0;
+        windowAt = 0;
         headerBytes = 0;
         sent = 0;
         sentAt = 0;
@@ -239,11 +242,12 @@ private:
         return count;
     }
 
-    /// Ends the exchange once nothing has come or gone for the stall time, or when the headers
-    /// have not ended in their time after the request went out. It counts the bytes moved so far:
-    /// the totals stand still once they are known, however fast the body comes. libcurl calls it
-    /// about once a second at least, and it reads libcurl's clock, which runs on while the game's
-    /// may stand still.
+    /// Ends the exchange once nothing has come or gone for the stall time, or once fewer bytes
+    /// than the slowest pace allows have in one stall time (each in turn, from the start), or when
+    /// the headers have not ended in their time after the request went out. It counts the bytes
+    /// moved so far: the totals stand still once they are known, however fast the body comes.
+    /// libcurl calls it about once a second at least, and it reads libcurl's clock, which runs on
+    /// while the game's may stand still.
     static int Watch(void* watcher, curl_off_t, curl_off_t down, curl_off_t, curl_off_t up) {
         Exchange& self = *static_cast<Exchange*>(watcher);
         const curl_off_t bytes = down + up + self.headerBytes;
@@ -259,8 +263,17 @@ private:
         const auto isPast = [now](curl_off_t since, curl_off_t seconds) {
             return seconds > 0 && now - since >= seconds * MICROSECONDS_PER_SECOND;
         };
+        const curl_off_t inWindow = bytes - self.windowBytes;
+        const bool isWindowOver = isPast(self.windowAt, self.stallSeconds);
+        if (isWindowOver) {
+            self.windowBytes = bytes;
+            self.windowAt = now;
+        }
         if (isPast(self.movedAt, self.stallSeconds)) {
             self.refusal = Format("received nothing for {0} seconds", self.stallSeconds);
+        } else if (isWindowOver && inWindow < self.slowestBytesPerSecond * self.stallSeconds) {
+            self.refusal = Format("moved {0} bytes in {1} seconds, slower than {2} a second",
+                                  inWindow, self.stallSeconds, self.slowestBytesPerSecond);
         } else if (!self.areHeadersOver && isPast(self.sentAt, self.headersSeconds)) {
             self.refusal =
                 Format("the headers did not end within {0} seconds", self.headersSeconds);
@@ -299,12 +312,16 @@ private:
     bool isPaused = false;
     bool followsRedirects;
     curl_off_t stallSeconds;
+    curl_off_t slowestBytesPerSecond;
     curl_off_t headersSeconds;
     std::chrono::seconds timeout;
     std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
     /// Bytes of the current request that have come or gone, and when that last changed.
     curl_off_t moved = 0;
     curl_off_t movedAt = 0;
+    /// The bytes moved when the current stall time began, and when that was.
+    curl_off_t windowBytes = 0;
+    curl_off_t windowAt = 0;
     curl_off_t headerBytes = 0;
     /// Bytes of the request that have gone, and when the last one went.
     curl_off_t sent = 0;
