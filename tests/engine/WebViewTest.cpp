@@ -473,6 +473,42 @@ TEST_F(WebViewTest, ALongPageLaysOutBesideTheFrames) {
     EXPECT_LT(std::ranges::max(frames), std::chrono::milliseconds(250));
 }
 
+TEST_F(WebViewTest, WhileTheNextPageLaysOutTheLinksOfTheShownOneLeadFromIt) {
+    // A page whose layout takes longer than a frame: the one before stays, and so does its place
+    // in the history, until it shows.
+    Start(true);
+    std::string html = "<p>far</p>";
+    for (int i = 0; i < 2'000; ++i) {
+        html += "<p>Permission is hereby granted, free of charge, to any person.</p>";
+    }
+    site["http://home/far/long"] = html;
+    site["http://home/first"] = "<a href='next'>next</a>";
+    site["http://home/next"] = "<p>arrived</p>";
+    const auto until = [&](const std::string& line) {
+        const auto start = std::chrono::steady_clock::now();
+        while (!std::ranges::count(Lines(), line) &&
+               std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
+            Step();
+        }
+        return std::ranges::count(Lines(), line) > 0;
+    };
+    view->LoadURL("http://home/first");
+    ASSERT_TRUE(until("next"));
+    view->LoadURL("http://home/far/long");
+    while (http->Waiting() > 0 || http->sent.back().url != "http://home/far/long") {
+        Step();
+    }
+    Step();
+    // The long page has arrived, and is being laid out.
+    ASSERT_THAT(Lines(), ElementsAre("next"));
+    Follow("next");
+    ASSERT_TRUE(until("arrived"));
+    view->GoBack();
+    ASSERT_TRUE(until("next"));
+    EXPECT_FALSE(view->CanGoBack());
+    EXPECT_THAT(loaded, ElementsAre("http://home/first", "http://home/next", "http://home/first"));
+}
+
 TEST_F(WebViewTest, CharactersThatOnlyEntitiesWriteMeasureAlikeOnEitherClock) {
     // Narrow letters that the page writes only as entities, which a wide guess would break onto
     // more lines.

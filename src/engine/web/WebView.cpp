@@ -144,11 +144,12 @@ Routine WebView::Load(std::string url, std::size_t place) {
     if (!fetch.Body()) {
         co_return;
     }
-    history.resize(place);
-    history.push_back(fetch.Address());
     html = *fetch.Body();
     pictures.clear();
     co_await Show();
+    // Only now is the page on the screen, so only now do its links lead from its address.
+    history.resize(place);
+    history.push_back(fetch.Address());
     scrollView->SetVerticalNormalizedPosition(1);
     onLoaded(fetch.Address());
     if (!pictures.empty()) {
