@@ -330,6 +330,55 @@ TEST_F(WebViewTest, PicturesComeAFewAtATimeWithinThePagesShare) {
     }
 }
 
+// Past the page's share of memory the later pictures of a page are left out, whichever arrive
+// first, so that a page shows the same pictures at every visit.
+TEST_F(WebViewTest, PastThePagesShareThePicturesThatComeFirstOnItAreKept) {
+    // Twelve pictures of nearly 4 MB, each as wide as its place on the page, and the first named
+    // last; the share holds eight of them.
+    constexpr int COUNT = 12;
+    std::map<std::string, int> places;
+    std::string html;
+    for (int place = 0; place < COUNT; ++place) {
+        const std::string name = Format("{0}.png", char('z' - place));
+        places["http://home/" + name] = place;
+        site["http://home/" + name] =
+            Bitmap(place + 1, 1, {}).ToPng() + std::string(4'000'000, '\0');
+        html += "<img src='" + name + "'>";
+    }
+    site["http://home/first"] = html;
+    // How many frames the host keeps each picture waiting, by its place.
+    std::function<int(int place)> delay;
+    std::map<std::string, int> waited;
+    http->serve = [&, serve = http->serve](HttpTransfer& transfer) {
+        const auto place = places.find(transfer.request.url);
+        if (place == places.end() || waited[place->first]++ >= delay(place->second)) {
+            serve(transfer);
+        }
+    };
+    const struct {
+        const char* what;
+        std::function<int(int place)> delay;
+    } visits[] = {
+        {"the last first", [](int place) { return 3 * (COUNT - place); }},
+        {"the first first", [](int place) { return 3 * place; }},
+        {"the odd ones last", [](int place) { return place % 2 * 20; }},
+    };
+    for (const auto& visit : visits) {
+        delay = visit.delay;
+        waited.clear();
+        view->LoadURL("http://home/first");
+        Step(200);
+        std::vector<float> widths;
+        for (const Ref<Image>& image : view->Owner().GetComponentsInChildren<Image>()) {
+            if (image->sprite) {
+                widths.push_back(image->Owner().Size().x);
+            }
+        }
+        std::ranges::sort(widths);
+        EXPECT_THAT(widths, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8)) << visit.what;
+    }
+}
+
 TEST_F(WebViewTest, WhatNeverShowsTakesNothingFromAPagesBudget) {
     // A service's real pages are larger than the game's own: a style sheet or a script of tens of
     // KB, markup that wraps nothing, the licences of every library the game links.
