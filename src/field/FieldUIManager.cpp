@@ -5,7 +5,6 @@
 #include "field/bars/FooterWindow.h"
 #include "field/bars/HeaderWindow.h"
 #include "foundation/DataStore.h"
-#include "foundation/Helper.h"
 #include "model/shop/ShopInfos.h"
 #include "server/endpoints/ShopEndpoints.h"
 #include "shop/store/ShopWindow.h"
@@ -14,18 +13,6 @@
 namespace Ovlo {
 
 const RegisterComponents<FieldUIManager> registered;
-
-namespace {
-
-std::shared_ptr<ShopGetRecipeInfo> FindRiceBall() {
-    const auto shop = Stored<ShopInfos>();
-    const auto isRiceBall = [](const auto& recipe) {
-        return CookID(recipe->id) == CookID::RICE_BALL;
-    };
-    return shop ? Helper::Find(shop->shop_get_recipe_info, isRiceBall) : nullptr;
-}
-
-}  // namespace
 
 void FieldUIManager::Init() {
     if (fieldInstance) {
@@ -87,7 +74,7 @@ void FieldUIManager::OnShoratageHanamaru(std::string text, bool isOpenShop, bool
         return Ask(std::move(text), [this, isOpenOnigiri] { OpenShopOnRecipes(isOpenOnigiri); });
     }
     const Ref<ShopWindow> shop = GetWindow<ShopWindow>();
-    const auto riceBall = FindRiceBall();
+    const auto riceBall = ShopInfos::StoredRiceBall();
     if (!shop || !riceBall) {
         return;
     }
@@ -101,7 +88,7 @@ void FieldUIManager::OnShoratageHanamaru(std::string text, bool isOpenShop, bool
 
 void FieldUIManager::OpenShopOnRecipes(bool isOpenOnigiri) {
     const auto onAnswer = [self = Ref(this), isOpenOnigiri](const auto&) {
-        const auto riceBall = FindRiceBall();
+        const auto riceBall = ShopInfos::StoredRiceBall();
         if (!self || !riceBall) {
             return;
         }

@@ -330,6 +330,55 @@ TEST_F(WebViewTest, PicturesComeAFewAtATimeWithinThePagesShare) {
     }
 }
 
+// Past the page's share of memory the later pictures of a page are left out, whichever arrive
+// first, so that a page shows the same pictures at every visit.
+TEST_F(WebViewTest, PastThePagesShareThePicturesThatComeFirstOnItAreKept) {
+    // Twelve pictures of nearly 4 MB, each as wide as its place on the page, and the first named
+    // last; the share holds eight of them.
+    constexpr int COUNT = 12;
+    std::map<std::string, int> places;
+    std::string html;
+    for (int place = 0; place < COUNT; ++place) {
+        const std::string name = Format("{0}.png", char('z' - place));
+        places["http://home/" + name] = place;
+        site["http://home/" + name] =
+            Bitmap(place + 1, 1, {}).ToPng() + std::string(4'000'000, '\0');
+        html += "<img src='" + name + "'>";
+    }
+    site["http://home/first"] = html;
+    // How many frames the host keeps each picture waiting, by its place.
+    std::function<int(int place)> delay;
+    std::map<std::string, int> waited;
+    http->serve = [&, serve = http->serve](HttpTransfer& transfer) {
+        const auto place = places.find(transfer.request.url);
+        if (place == places.end() || waited[place->first]++ >= delay(place->second)) {
+            serve(transfer);
+        }
+    };
+    const struct {
+        const char* what;
+        std::function<int(int place)> delay;
+    } visits[] = {
+        {"the last first", [](int place) { return 3 * (COUNT - place); }},
+        {"the first first", [](int place) { return 3 * place; }},
+        {"the odd ones last", [](int place) { return place % 2 * 20; }},
+    };
+    for (const auto& visit : visits) {
+        delay = visit.delay;
+        waited.clear();
+        view->LoadURL("http://home/first");
+        Step(200);
+        std::vector<float> widths;
+        for (const Ref<Image>& image : view->Owner().GetComponentsInChildren<Image>()) {
+            if (image->sprite) {
+                widths.push_back(image->Owner().Size().x);
+            }
+        }
+        std::ranges::sort(widths);
+        EXPECT_THAT(widths, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8)) << visit.what;
+    }
+}
+
 TEST_F(WebViewTest, WhatNeverShowsTakesNothingFromAPagesBudget) {
     // A service's real pages are larger than the game's own: a style sheet or a script of tens of
     // KB, markup that wraps nothing, the licences of every library the game links.
@@ -471,6 +520,42 @@ TEST_F(WebViewTest, ALongPageLaysOutBesideTheFrames) {
     frames.pop_back();
     EXPECT_GE(frames.size(), 3u);
     EXPECT_LT(std::ranges::max(frames), std::chrono::milliseconds(250));
+}
+
+TEST_F(WebViewTest, WhileTheNextPageLaysOutTheLinksOfTheShownOneLeadFromIt) {
+    // A page whose layout takes longer than a frame: the one before stays, and so does its place
+    // in the history, until it shows.
+    Start(true);
+    std::string html = "<p>far</p>";
+    for (int i = 0; i < 2'000; ++i) {
+        html += "<p>Permission is hereby granted, free of charge, to any person.</p>";
+    }
+    site["http://home/far/long"] = html;
+    site["http://home/first"] = "<a href='next'>next</a>";
+    site["http://home/next"] = "<p>arrived</p>";
+    const auto until = [&](const std::string& line) {
+        const auto start = std::chrono::steady_clock::now();
+        while (!std::ranges::count(Lines(), line) &&
+               std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
+            Step();
+        }
+        return std::ranges::count(Lines(), line) > 0;
+    };
+    view->LoadURL("http://home/first");
+    ASSERT_TRUE(until("next"));
+    view->LoadURL("http://home/far/long");
+    while (http->Waiting() > 0 || http->sent.back().url != "http://home/far/long") {
+        Step();
+    }
+    Step();
+    // The long page has arrived, and is being laid out.
+    ASSERT_THAT(Lines(), ElementsAre("next"));
+    Follow("next");
+    ASSERT_TRUE(until("arrived"));
+    view->GoBack();
+    ASSERT_TRUE(until("next"));
+    EXPECT_FALSE(view->CanGoBack());
+    EXPECT_THAT(loaded, ElementsAre("http://home/first", "http://home/next", "http://home/first"));
 }
 
 TEST_F(WebViewTest, CharactersThatOnlyEntitiesWriteMeasureAlikeOnEitherClock) {

@@ -1,6 +1,7 @@
 #include "engine/web/WebView.h"
 
 #include <atomic>
+#include <deque>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -144,11 +145,13 @@ Routine WebView::Load(std::string url, std::size_t place) {
     if (!fetch.Body()) {
         co_return;
     }
-    history.resize(place);
-    history.push_back(fetch.Address());
     html = *fetch.Body();
     pictures.clear();
+    pictureOrder.clear();
     co_await Show();
+    // Only now is the page on the screen, so only now do its links lead from its address.
+    history.resize(place);
+    history.push_back(fetch.Address());
     scrollView->SetVerticalNormalizedPosition(1);
     onLoaded(fetch.Address());
     if (!pictures.empty()) {
@@ -157,42 +160,39 @@ Routine WebView::Load(std::string url, std::size_t place) {
     }
 }
 
-// Each body goes into its picture as it arrives; past the page's share a picture is left out.
+// The pictures are fetched a few at a time in the page's order, and each body goes into its picture
+// once those before it have: so past the page's share it is always the later ones that are left
+// out, whichever arrive first.
 Routine WebView::LoadPictures() {
-    std::map<std::string, WebFetch> fetches;
+    std::deque<WebFetch> fetches;
     std::size_t held = 0;
-    auto next = pictures.begin();
-    while (next != pictures.end() || !fetches.empty()) {
-        for (; next != pictures.end() && fetches.size() < PICTURES_AT_ONCE; ++next) {
-            fetches.try_emplace(next->first, Url::Resolve(history.back(), next->first), secrets);
+    for (std::size_t settled = 0; settled < pictureOrder.size();) {
+        while (settled + fetches.size() < pictureOrder.size() &&
+               fetches.size() < PICTURES_AT_ONCE) {
+            const std::string& source = pictureOrder[settled + fetches.size()];
+            fetches.emplace_back(Url::Resolve(history.back(), source), secrets);
         }
         co_await WaitUntil([&] {
-            bool isAnyDone = false;
-            for (auto& each : fetches) {
-                isAnyDone |= each.second.Advance();
+            for (WebFetch& fetch : fetches) {
+                fetch.Advance();
             }
-            return isAnyDone;
+            return fetches.front().Advance();
         });
-        for (auto each = fetches.begin(); each != fetches.end();) {
-            if (!each->second.Advance()) {
-                ++each;
-                continue;
-            }
-            std::optional<std::string> body = each->second.TakeBody();
+        for (; !fetches.empty() && fetches.front().Advance(); fetches.pop_front(), ++settled) {
+            std::optional<std::string> body = fetches.front().TakeBody();
             const std::size_t bytes = body ? body->size() : 0;
             if (bytes <= PICTURE_BYTES - held) {
                 held += bytes;
-                pictures[each->first] = ToSprite(std::move(body));
+                pictures[pictureOrder[settled]] = ToSprite(std::move(body));
             }
-            each = fetches.erase(each);
         }
     }
 }
 
 /// Also notes the picture as one to fetch.
 Vec2 WebView::PictureSize(const std::string& source) {
-    if (pictures.size() < MOST_PICTURES) {
-        pictures.try_emplace(source);
+    if (pictures.size() < MOST_PICTURES && pictures.try_emplace(source).second) {
+        pictureOrder.push_back(source);
     }
     const auto found = pictures.find(source);
     return found != pictures.end() && found->second ? found->second->size : Vec2(0);

@@ -65,6 +65,8 @@ private:
     float chosenAt = -1;
     /// By the address that the page wrote; null until it has arrived.
     std::map<std::string, Sprite> pictures;
+    /// The same addresses, as the page first asks for them.
+    std::vector<std::string> pictureOrder;
 
     OVLO_DESCRIBE(WebView, (Component), scrollView)
 };

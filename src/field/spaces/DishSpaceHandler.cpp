@@ -6,6 +6,8 @@
 #include "field/FieldUIManager.h"
 #include "foundation/DateUtils.h"
 #include "foundation/Helper.h"
+#include "model/player/UserPrefs.h"
+#include "model/shop/ShopInfos.h"
 #include "server/endpoints/ShopEndpoints.h"
 #include "shop/store/ShopWindow.h"
 #include "sound/SoundManager.h"
@@ -106,11 +108,14 @@ void DishSpaceHandler::ChangeSpaceUnLock(bool isLock) {
 void DishSpaceHandler::OpenRecipes() {
     SoundManager::Instance()->PlaySE(SE::SE_009);
     SendRequest(std::make_shared<ApiShopItemList>(), [self = Ref(this)](const auto&) {
-        if (self) {
-            FieldUIManager::Instance()->FooterAllShow(false);
-            FieldUIManager::Instance()->Open<ShopWindow>(std::make_shared<ShopWindowPara>(
-                ShopKind::RECIPE, ShopFromKind::DISH, self->Data().Type));
+        // The tutorial's shop lists the rice ball alone and points at it. Without it the shop
+        // stays shut, and the tutorial leads the player to the table again.
+        if (!self || (UserPrefs::IsTutorial() && !ShopInfos::StoredRiceBall())) {
+            return;
         }
+        FieldUIManager::Instance()->FooterAllShow(false);
+        FieldUIManager::Instance()->Open<ShopWindow>(std::make_shared<ShopWindowPara>(
+            ShopKind::RECIPE, ShopFromKind::DISH, self->Data().Type));
     });
 }
 

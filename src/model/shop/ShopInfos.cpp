@@ -1,6 +1,9 @@
 #include "model/shop/ShopInfos.h"
 
+#include "foundation/DataStore.h"
 #include "foundation/DateUtils.h"
+#include "foundation/Helper.h"
+#include "model/master/MasterRows.h"
 
 namespace Ovlo {
 
@@ -33,6 +36,14 @@ ShopObjectInfo& ShopInfos::Group(int shopID) {
         return *group;
     }
     return *shop_object_info.emplace_back(std::make_shared<ShopObjectInfo>(shopID));
+}
+
+std::shared_ptr<ShopGetRecipeInfo> ShopInfos::StoredRiceBall() {
+    const auto shop = Stored<ShopInfos>();
+    const auto isRiceBall = [](const auto& recipe) {
+        return RecipeMasterData::IsRiceBall(recipe->id);
+    };
+    return shop ? Helper::Find(shop->shop_get_recipe_info, isRiceBall) : nullptr;
 }
 
 bool ShopInfos::OpenSecretShop() const {

@@ -41,6 +41,10 @@ struct ShopInfos : BaseData {
     /// The same, but a missing group is added.
     ShopObjectInfo& Group(int shopID);
 
+    /// The rice ball of the stored lineup: the recipe that is always there to be cooked, and the
+    /// only one the tutorial shows. Null when nothing is stored or the answer lacked it.
+    static std::shared_ptr<ShopGetRecipeInfo> StoredRiceBall();
+
     bool OpenSecretShop() const;
     /// The time until the secret shop closes. In the last minute it is a second more, so that a
     /// countdown never reads 0 while the shop is open.
