@@ -32,6 +32,9 @@ struct GameOptions {
 class Game {
 public:
     static constexpr const char* PRODUCT_NAME = "オブロのおにわ";
+    /// What a copy says, and does no more, when it finds its home held by another that runs.
+    static constexpr const char* ALREADY_RUNNING =
+        "オブロのおにわは このデータで もう うごいています";
 
     /// Loads the first scene. Throws, with a line for the player, when the game cannot start.
     Game(const GameOptions& options, Ports ports);

@@ -5,8 +5,10 @@
 
 #include "engine/audio/openal/OpenAlOutput.h"
 #include "engine/bundles/Resources.h"
+#include "engine/device/HomeLock.h"
 #include "engine/device/desktop/DesktopServices.h"
 #include "engine/device/sdl/SdlDisplay.h"
+#include "engine/device/sdl/SdlNotice.h"
 #include "engine/net/curl/CurlHttp.h"
 #include "engine/video/PlaceholderVideo.h"
 #include "main/Game.h"
@@ -43,6 +45,14 @@ int main(int count, char** arguments) {
     commandLine.add_option("--frames", frames, "Quit after this many frames");
     CLI11_PARSE(commandLine, count, arguments);
 
+    // Before anything in the home is read: the copy that holds it may be writing there.
+    const std::optional<HomeLock> home = HomeLock::Take(options.Info());
+    if (!home) {
+        std::fprintf(stderr, "%s\n", Game::ALREADY_RUNNING);
+        SdlNotice::Show(Game::PRODUCT_NAME, Game::ALREADY_RUNNING,
+                        options.Info().dataFolder + "/font.ttf");
+        return 1;
+    }
     try {
         Deployment::Current() = Deployment::Load(options.DeploymentFile());
         // Opening the window takes long enough to decode the title's pictures meanwhile.

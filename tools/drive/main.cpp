@@ -3,6 +3,7 @@
 
 #include "drive/Driver.h"
 #include "engine/core/Files.h"
+#include "engine/device/HomeLock.h"
 
 using namespace Ovlo;
 
@@ -24,6 +25,12 @@ int main(int count, char** arguments) {
     const bool isHomeTemporary = options.home.empty();
     if (isHomeTemporary) {
         options.home = Files::CreateTemporaryFolder();
+    }
+    // Before the hosted server opens its players, and the phone its preferences, in the home.
+    const std::optional<HomeLock> home = HomeLock::Take(options.Info());
+    if (!home) {
+        std::fprintf(stderr, "%s\n", Game::ALREADY_RUNNING);
+        return 1;
     }
     bool hasHeld = false;
     try {
