@@ -22,6 +22,11 @@ constexpr float BYTES_PER_MEGABYTE = 1'000'000;
 constexpr const char* ASSET_VERSION_KEY = "asset_version";
 constexpr const char* TITLE_ERROR = "通信エラー";
 constexpr const char* TEXT_ERROR = "通信状況が悪いため\n中断してタイトルに戻ります";
+constexpr const char* TITLE_NO_ROOM = "空き容量が足りません";
+constexpr const char* TEXT_NO_ROOM = "端末の空き容量が足りないため\n中断してタイトルに戻ります";
+constexpr const char* TITLE_UNWRITABLE = "保存エラー";
+constexpr const char* TEXT_UNWRITABLE =
+    "端末にデータを保存できないため\n中断してタイトルに戻ります";
 constexpr int DOWNLOAD_ERROR_CODE = 5;
 
 /// Numbers compare as numbers ("01.0" is "1.0", but not "1.0.0"), and anything else as text.
@@ -79,6 +84,7 @@ bool AssetBundleManager::CacheClear() {
 void AssetBundleManager::Init() {
     m_NowState = State::Prepare;
     isSuccess = true;
+    storeFault = Files::WriteFault::None;
     UnloadAssetBundlesAndDic();
     m_AllAssetBundleValue = 0;
     m_LoadedAssetBundleValue = 0;
@@ -255,6 +261,10 @@ void AssetBundleManager::Settle(DownloadingAssetBundle& entry) {
     --downloadingCount;
     if (!entry.Request.TakeBundle()) {
         isSuccess = false;
+        if (const Files::WriteFault fault = entry.Request.StoreFault();
+            fault != Files::WriteFault::None) {
+            storeFault = fault;
+        }
         return BundleCache::Get().ClearAllVersions(entry.Request.Info());
     }
     if (entry.IsDownload) {
@@ -291,7 +301,15 @@ void AssetBundleManager::OnDownloadFail() {
     m_LoadingBundle.reset();
     ClearCallbacks();
     ShowLoadingIcon(false);
-    FlexibleTextUtil::TextError(TITLE_ERROR, TEXT_ERROR, DOWNLOAD_ERROR_CODE, &ReturnTitle);
+    // A phone that is full would otherwise blame the network, and be tried again for ever.
+    const bool isFull = storeFault == Files::WriteFault::NoRoom;
+    if (storeFault == Files::WriteFault::None) {
+        FlexibleTextUtil::TextError(TITLE_ERROR, TEXT_ERROR, DOWNLOAD_ERROR_CODE, &ReturnTitle);
+    } else {
+        FlexibleTextUtil::TextError(isFull ? TITLE_NO_ROOM : TITLE_UNWRITABLE,
+                                    isFull ? TEXT_NO_ROOM : TEXT_UNWRITABLE, DOWNLOAD_ERROR_CODE,
+                                    &ReturnTitle);
+    }
 }
 
 void AssetBundleManager::ReturnTitle() {
