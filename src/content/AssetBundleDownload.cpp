@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "content/AssetBundleManager.h"
 #include "engine/bundles/BundleCache.h"
@@ -34,6 +35,19 @@ bool IsSameVersion(std::string_view a, std::string_view b) {
     return std::ranges::equal(Split(a, '.'), Split(b, '.'), [](const auto& x, const auto& y) {
         return x == y || (ParseInteger(x) && ParseInteger(x) == ParseInteger(y));
     });
+}
+
+/// A phone that cannot store the content would otherwise blame the network, and be tried again
+/// for ever without making room.
+std::pair<const char*, const char*> FailureTexts(Files::WriteFault storeFault) {
+    switch (storeFault) {
+    case Files::WriteFault::NoRoom:
+        return {TITLE_NO_ROOM, TEXT_NO_ROOM};
+    case Files::WriteFault::Unwritable:
+        return {TITLE_UNWRITABLE, TEXT_UNWRITABLE};
+    default:
+        return {TITLE_ERROR, TEXT_ERROR};
+    }
 }
 
 void ShowLoadingIcon(bool isShown) {
@@ -301,15 +315,8 @@ void AssetBundleManager::OnDownloadFail() {
     m_LoadingBundle.reset();
     ClearCallbacks();
     ShowLoadingIcon(false);
-    // A phone that is full would otherwise blame the network, and be tried again for ever.
-    const bool isFull = storeFault == Files::WriteFault::NoRoom;
-    if (storeFault == Files::WriteFault::None) {
-        FlexibleTextUtil::TextError(TITLE_ERROR, TEXT_ERROR, DOWNLOAD_ERROR_CODE, &ReturnTitle);
-    } else {
-        FlexibleTextUtil::TextError(isFull ? TITLE_NO_ROOM : TITLE_UNWRITABLE,
-                                    isFull ? TEXT_NO_ROOM : TEXT_UNWRITABLE, DOWNLOAD_ERROR_CODE,
-                                    &ReturnTitle);
-    }
+    const auto [title, text] = FailureTexts(storeFault);
+    FlexibleTextUtil::TextError(title, text, DOWNLOAD_ERROR_CODE, &ReturnTitle);
 }
 
 void AssetBundleManager::ReturnTitle() {
