@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
 
 #include "engine/core/Files.h"
 
@@ -90,6 +91,8 @@ TEST_F(FailingDisk, ThatIsRealSaysSoToo) {
     if (geteuid() != 0 || ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0) {
         GTEST_SKIP() << "needs root, to mount a small disk";
     }
+    const std::unique_ptr<const char, void (*)(const char*)> unmount(
+        disk.c_str(), [](const char* path) { ::umount2(path, MNT_DETACH); });
     const std::string record = disk + "/record";
     EXPECT_TRUE(Files::Write(record, "old"));
     EXPECT_FALSE(Files::Write(disk + "/filler", std::string(1 << 20, 'f')));
@@ -104,7 +107,6 @@ TEST_F(FailingDisk, ThatIsRealSaysSoToo) {
     EXPECT_EQ(Files::LastWriteFault(), WriteFault::Unwritable);
     Files::Remove(record);
     EXPECT_EQ(Files::Read(record), "old");
-    ::umount2(disk.c_str(), MNT_DETACH);
 }
 
 }  // namespace
