@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "content/AssetBundleManager.h"
 #include "engine/bundles/BundleCache.h"
@@ -22,6 +23,11 @@ constexpr float BYTES_PER_MEGABYTE = 1'000'000;
 constexpr const char* ASSET_VERSION_KEY = "asset_version";
 constexpr const char* TITLE_ERROR = "通信エラー";
 constexpr const char* TEXT_ERROR = "通信状況が悪いため\n中断してタイトルに戻ります";
+constexpr const char* TITLE_NO_ROOM = "空き容量が足りません";
+constexpr const char* TEXT_NO_ROOM = "端末の空き容量が足りないため\n中断してタイトルに戻ります";
+constexpr const char* TITLE_UNWRITABLE = "保存エラー";
+constexpr const char* TEXT_UNWRITABLE =
+    "端末にデータを保存できないため\n中断してタイトルに戻ります";
 constexpr int DOWNLOAD_ERROR_CODE = 5;
 
 /// Numbers compare as numbers ("01.0" is "1.0", but not "1.0.0"), and anything else as text.
@@ -29,6 +35,19 @@ bool IsSameVersion(std::string_view a, std::string_view b) {
     return std::ranges::equal(Split(a, '.'), Split(b, '.'), [](const auto& x, const auto& y) {
         return x == y || (ParseInteger(x) && ParseInteger(x) == ParseInteger(y));
     });
+}
+
+/// A phone that cannot store the content would otherwise blame the network, and be tried again
+/// for ever without making room.
+std::pair<const char*, const char*> FailureTexts(Files::WriteFault storeFault) {
+    switch (storeFault) {
+    case Files::WriteFault::NoRoom:
+        return {TITLE_NO_ROOM, TEXT_NO_ROOM};
+    case Files::WriteFault::Unwritable:
+        return {TITLE_UNWRITABLE, TEXT_UNWRITABLE};
+    default:
+        return {TITLE_ERROR, TEXT_ERROR};
+    }
 }
 
 void ShowLoadingIcon(bool isShown) {
@@ -79,6 +98,7 @@ bool AssetBundleManager::CacheClear() {
 void AssetBundleManager::Init() {
     m_NowState = State::Prepare;
     isSuccess = true;
+    storeFault = Files::WriteFault::None;
     UnloadAssetBundlesAndDic();
     m_AllAssetBundleValue = 0;
     m_LoadedAssetBundleValue = 0;
@@ -255,6 +275,10 @@ void AssetBundleManager::Settle(DownloadingAssetBundle& entry) {
     --downloadingCount;
     if (!entry.Request.TakeBundle()) {
         isSuccess = false;
+        if (const Files::WriteFault fault = entry.Request.StoreFault();
+            fault != Files::WriteFault::None) {
+            storeFault = fault;
+        }
         return BundleCache::Get().ClearAllVersions(entry.Request.Info());
     }
     if (entry.IsDownload) {
@@ -291,7 +315,8 @@ void AssetBundleManager::OnDownloadFail() {
     m_LoadingBundle.reset();
     ClearCallbacks();
     ShowLoadingIcon(false);
-    FlexibleTextUtil::TextError(TITLE_ERROR, TEXT_ERROR, DOWNLOAD_ERROR_CODE, &ReturnTitle);
+    const auto [title, text] = FailureTexts(storeFault);
+    FlexibleTextUtil::TextError(title, text, DOWNLOAD_ERROR_CODE, &ReturnTitle);
 }
 
 void AssetBundleManager::ReturnTitle() {

@@ -138,6 +138,8 @@ private:
     int m_AllAssetBundleValue = 0;
     int m_LoadedAssetBundleValue = 0;
     bool isSuccess = true;
+    /// Why the device could not store a bundle of the running download, if it could not.
+    Files::WriteFault storeFault = Files::WriteFault::None;
     int downloadingCount = 0;
     NoParameterDel m_CallbackOnUpdate;
     NoParameterDel m_CallbackOnDownloaded;

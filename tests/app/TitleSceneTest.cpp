@@ -1,3 +1,8 @@
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <filesystem>
+
 #include "app/push/LocalPushManager.h"
 #include "app/title/TitleMainWindow.h"
 #include "content/AssetBundleManager.h"
@@ -18,6 +23,23 @@ using TitleScene = PlayTest;
 std::string IdLabel() {
     const Ref<TitleMainWindow> title = World::Get().FindFirst<TitleMainWindow>();
     return title->Owner().FindDescendant("textCryptId")->GetComponent<Label>()->ShownText();
+}
+
+int PlayersOnTheServer(const std::string& home) {
+    const std::string file = home + "/server/players.sqlite";
+    sqlite3* database = nullptr;
+    int count = -1;
+    if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_exec(
+            database, "SELECT COUNT(*) FROM players",
+            [](void* count, int, char** values, char**) {
+                *static_cast<int*>(count) = std::atoi(values[0]);
+                return 0;
+            },
+            &count, nullptr);
+    }
+    sqlite3_close(database);
+    return count;
 }
 
 bool IsJinglePlaying() {
@@ -53,6 +75,25 @@ TEST_F(TitleScene, ShowsThePlayersIdOnceItIsKnown) {
 
     Play("scene Field\nrestart\nwait \"ver1.0.0\"");
     EXPECT_EQ(IdLabel(), "ユーザーID:" + id);
+}
+
+// The phone has room for its record with the device id, but not for the one that would hold the
+// account: the server must not register a player that the phone would forget.
+TEST_F(TitleScene, ANewPlayerIsRegisteredOnlyOnceThePhoneCanKeepTheAccount) {
+    Play("tap TitleMainWindow/BtnTap\nwait TermsOfServiceWindow");
+    ASSERT_TRUE(UserPrefs::Instance()->IsStored());
+    const auto room = std::filesystem::file_size(options.home + "/preferences.json") + 4;
+    Files::SimulateDiskError(ENOSPC, room);
+    Play(
+        "tap \"同意する\"\nwait ErrorTextWindow/\"空き容量が足りません\"\nunsent user/register\n"
+        "tap ErrorTextWindow/\"もどる\"\nwait TitleMainWindow/BtnTap");
+    EXPECT_EQ(PlayersOnTheServer(options.home), 0);
+
+    Files::SimulateDiskError(0);
+    Play(
+        "tap TitleMainWindow/BtnTap\ntap \"同意する\"\nsent user/register\nscene Field\n"
+        "restart\ntap TitleMainWindow/BtnTap\nscene Field\nunsent user/register");
+    EXPECT_EQ(PlayersOnTheServer(options.home), 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cerrno>
 #include <chrono>
 
 #include "content/ContentTest.h"
@@ -264,6 +265,22 @@ TEST_F(DownloadTest, BadContentFailsAndNeverEntersTheCache) {
         ExpectFailure();
         EXPECT_THAT(Files::List(CacheFolder()), IsEmpty());
     }
+}
+
+TEST_F(DownloadTest, ContentThatTheDiskRefusesFailsLeavesNothingAndIsFetchedOnceThereIsRoom) {
+    for (const int error : {ENOSPC, EROFS}) {
+        SCOPED_TRACE(error);
+        Launch();
+        Files::SimulateDiskError(error, 100);
+        Download("1.0.1");
+        ExpectFailure();
+        Files::SimulateDiskError(0);
+        EXPECT_THAT(Files::List(CacheFolder("a.bundle")), IsEmpty());
+    }
+    Launch();
+    Download("1.0.1");
+    EXPECT_EQ(manager->NowState(), State::Success);
+    EXPECT_EQ(timesReady, 1);
 }
 
 // The player agreed to the size that was shown, so a bundle may not grow past it.

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cerrno>
+#include <filesystem>
+
+#include "engine/core/Files.h"
 #include "engine/data/Record.h"
 #include "engine/device/Preferences.h"
 #include "model/master/MasterData.h"
@@ -15,6 +19,7 @@ namespace {
 using enum ObjKind;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 ItemList Items(std::initializer_list<Item> items) {
     ItemList list;
@@ -115,6 +120,47 @@ TEST_F(LocalPlayer, EachChangeIsOnTheDiskTheMomentItIsMade) {
     EXPECT_THAT(stored(), HasSubstr(R"("isUserCreate":true,"cryptId":"A1B2C3")"));
     player->FinishTutorial();
     EXPECT_THAT(stored(), HasSubstr(R"("tutorialFinish":true)"));
+}
+
+// A full disk keeps each change in memory, says that it did not reach the disk, and takes it once
+// there is room; a new player starts even so, with nothing to lose yet.
+TEST_F(LocalPlayer, AChangeThatTheDiskRefusesIsNeverTakenAsStored) {
+    const auto stored = [this] { return PreferenceOnDisk(UserPrefs::key); };
+    UserPrefs::DeleteAll();
+    Files::SimulateDiskError(ENOSPC);
+    const auto player = UserPrefsIO::LoadOrCreate();
+    ASSERT_NE(player, nullptr);
+    EXPECT_FALSE(player->IsStored());
+    const std::string uuid = player->GetOrCreateUUId();
+    EXPECT_FALSE(player->IsStored());
+    EXPECT_FALSE(player->HasRoomForAccount());
+    EXPECT_FALSE(player->CreateUser("A1B2C3"));
+    EXPECT_FALSE(player->Store());
+    EXPECT_EQ(Files::LastWriteFault(), Files::WriteFault::NoRoom);
+    EXPECT_THAT(stored(), Not(HasSubstr(uuid)));
+
+    Files::SimulateDiskError(0);
+    EXPECT_TRUE(player->Store());
+    EXPECT_THAT(stored(), HasSubstr(uuid));
+    EXPECT_THAT(stored(), HasSubstr(R"(\"isUserCreate\":true,\"cryptId\":\"A1B2C3\")"));
+}
+
+// The record is written beside the old one and then renamed, so a disk with room for the record as
+// it is may still lack it for the record that holds an account.
+TEST_F(LocalPlayer, KnowsBeforehandWhetherTheDiskCanKeepAnAccount) {
+    const auto player = UserPrefs::Instance();
+    player->GetOrCreateUUId();
+    const auto size = std::filesystem::file_size(home + "/preferences.json");
+    Files::SimulateDiskError(ENOSPC, size + 2);
+    const std::string path = home + "/preferences.json";
+    EXPECT_TRUE(Files::Write(path, Files::Read(path).value()));
+    EXPECT_FALSE(player->HasRoomForAccount());
+    EXPECT_FALSE(player->CreateUser("A1B2C3D4E5"));
+
+    Files::SimulateDiskError(ENOSPC, size + UserPrefsData::LONGEST_ID);
+    EXPECT_TRUE(player->HasRoomForAccount());
+    EXPECT_TRUE(player->Store());
+    EXPECT_THAT(PreferenceOnDisk(UserPrefs::key), HasSubstr("A1B2C3D4E5"));
 }
 
 TEST_F(LocalPlayer, ADamagedRecordIsNotOverwritten) {

@@ -21,6 +21,7 @@ EngineTest::EngineTest() : home(Files::CreateTemporaryFolder()) {
 }
 
 EngineTest::~EngineTest() {
+    Files::SimulateDiskError(0);
     engine.reset();
     Log::SetFaultHandler(nullptr);
     Files::Remove(home);

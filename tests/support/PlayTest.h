@@ -13,6 +13,7 @@ namespace Ovlo {
 class PlayTest : public testing::Test {
 protected:
     ~PlayTest() override {
+        Files::SimulateDiskError(0);
         driver.reset();
         Files::Remove(options.home);
     }

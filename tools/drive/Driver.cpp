@@ -87,6 +87,7 @@ Driver::Command Driver::FindCommand(const std::string& name) {
         {"skip", &Driver::Skip},
         {"restart", &Driver::Restart},
         {"evict", &Driver::Evict},
+        {"disk", &Driver::Disk},
         {"tolerate", &Driver::Tolerate},
         {"outdate", &Driver::Outdate},
         {"fault", &Driver::Spoil},

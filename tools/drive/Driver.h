@@ -63,6 +63,7 @@ private:
     void SwapDevice(const Line& line);
     void Unstored(const Line& line);
     void Evict(const Line& line);
+    void Disk(const Line& line);
     void Tolerate(const Line& line);
     void Outdate(const Line& line);
     void Spoil(const Line& line);

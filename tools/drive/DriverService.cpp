@@ -1,6 +1,7 @@
 // The driver's lines about the server, the network and the device's life.
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include "content/AssetBundleManager.h"
@@ -76,6 +77,20 @@ void Driver::Evict(const Line& line) {
         AssetBundleManager::Instance()->CacheClear();
     } else {
         BundleCache::Get().ClearAllVersions({ToLower(line.Word(0)), ""});
+    }
+}
+
+void Driver::Disk(const Line& line) {
+    const std::string& state = line.Word(0);
+    if (state == "full") {
+        const double room = line.words.size() > 1 ? line.Number(1) : 0;
+        Expect(room >= 0, "a disk has no less room than none");
+        Files::SimulateDiskError(ENOSPC, std::size_t(room));
+    } else if (state == "read-only") {
+        Files::SimulateDiskError(EROFS);
+    } else {
+        Expect(state == "sound", "a disk is full, read-only or sound");
+        Files::SimulateDiskError(0);
     }
 }
 

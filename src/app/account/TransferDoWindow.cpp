@@ -1,5 +1,6 @@
 #include "app/account/TransferDoWindow.h"
 
+#include "app/account/AccountStorage.h"
 #include "app/account/InputLimitations.h"
 #include "engine/scene/ComponentType.h"
 #include "server/ApiManager.h"
@@ -55,11 +56,16 @@ void TransferDoWindow::SettingModel() {
 }
 
 void TransferDoWindow::Transfer() {
+    if (!AccountStorage::IsReady(nullptr)) {
+        return;
+    }
     const auto pack = std::make_shared<ApiTransferDo>(View().inputFieldCryptUserId->Text(),
                                                       View().inputFieldPass->Text());
     pack->SetResponseCallBack([close = WhileAlive([this] { CloseWindow(); })](const auto& answer) {
         if (answer.transfer_run) {
-            FlexibleTextUtil::Text("引き継ぎ成功", TEXT_SUCCESS, ButtonType::NO, close);
+            AccountStorage::Keep([close] {
+                FlexibleTextUtil::Text("引き継ぎ成功", TEXT_SUCCESS, ButtonType::NO, close);
+            });
         } else {
             FlexibleTextUtil::Text("引き継ぎ失敗", "引き継ぎに失敗しました", ButtonType::NO);
         }

@@ -17,10 +17,14 @@ constexpr const char* TEXT_CACHE_QUESTION =
     "キャッシュクリア後はゲーム開始時に\n最新データがダウンロードされます\n\n\n"
     "※ユーザー情報が初期化される\nことはありません\n\n";
 constexpr const char* TEXT_CACHE_CLEARED = "\n\n\nキャッシュデータを削除しました\n\n\n\n\n";
+constexpr const char* TEXT_CACHE_KEPT = "\n\n\nキャッシュデータを\n削除できませんでした\n\n\n\n";
 
 void ClearCache() {
-    AssetBundleManager::Instance()->CacheClear();
-    FlexibleTextUtil::Text("キャッシュクリア成功", TEXT_CACHE_CLEARED, ButtonType::NO);
+    if (AssetBundleManager::Instance()->CacheClear()) {
+        FlexibleTextUtil::Text("キャッシュクリア成功", TEXT_CACHE_CLEARED, ButtonType::NO);
+    } else {
+        FlexibleTextUtil::Text("キャッシュクリア失敗", TEXT_CACHE_KEPT, ButtonType::NO);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/title/TitleMainWindow.h"
 
+#include "app/account/AccountStorage.h"
 #include "app/download/LoadingWindow.h"
 #include "app/menu/TitleMenuWindow.h"
 #include "app/title/TermsOfServiceWindow.h"
@@ -63,10 +64,13 @@ void TitleMainWindow::TapStart() {
 }
 
 void TitleMainWindow::UserRegister() {
+    if (!AccountStorage::IsReady(Then(&TitleMainWindow::ShowStartArea))) {
+        return;
+    }
     const auto pack = std::make_shared<ApiUserRegister>(FIRST_NAME);
     pack->SetResponseCallBack([goField = Then(&TitleMainWindow::GoField)](const auto& answer) {
         UserPrefs::Instance()->CreateUser(answer.user_get_info.crypted_user_id);
-        goField();
+        AccountStorage::Keep(goField);
     });
     Send(pack);
 }

@@ -25,6 +25,8 @@ public:
 
     /// False once the bytes run past the limit, or the disk refuses them.
     bool Add(std::string_view bytes);
+    /// Why the disk refused it; `None` while it has not.
+    Files::WriteFault Fault() const { return writer.Fault(); }
 
 private:
     friend class BundleCache;

@@ -46,6 +46,10 @@ bool BundleRequest::IsRefused() const {
     return transfer && transfer->IsHttpError() && transfer->status <= LAST_ERROR_STATUS;
 }
 
+Files::WriteFault BundleRequest::StoreFault() const {
+    return arrival ? arrival->Fault() : storeFault;
+}
+
 std::string BundleRequest::ContentLength() const {
     return transfer ? transfer->Header("content-length") : "";
 }
@@ -118,7 +122,9 @@ void BundleRequest::Accept() {
         return;
     }
     // Only a package enters the cache, and it is read from there.
-    bundle = cache.Keep(*std::exchange(arrival, nullptr));
+    const std::shared_ptr<BundleArrival> arrived = std::exchange(arrival, nullptr);
+    bundle = cache.Keep(*arrived);
+    storeFault = arrived->Fault();
 }
 
 }  // namespace Ovlo

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/bundles/BundleManifest.h"
+#include "engine/core/Files.h"
 #include "engine/net/Http.h"
 
 namespace Ovlo {
@@ -48,6 +49,9 @@ public:
     std::string ContentLength() const;
     /// Null after any failure.
     std::shared_ptr<Package> TakeBundle() { return std::move(bundle); }
+    /// Why the device could not store the bundle that arrived; `None` when it did, or when the
+    /// request failed otherwise.
+    Files::WriteFault StoreFault() const;
 
 private:
     bool IsPackaged() const;
@@ -67,6 +71,7 @@ private:
     std::shared_ptr<const HttpTransfer> transfer;
     /// Where a bundle with a hash goes as it arrives.
     std::shared_ptr<BundleArrival> arrival;
+    Files::WriteFault storeFault = Files::WriteFault::None;
     std::shared_ptr<Package> bundle;
 };
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <utility>
@@ -27,8 +28,43 @@ public:
     const std::string_view view;
 };
 
+/// What a test has made the disk answer.
+struct DiskError {
+    int error = 0;
+    std::size_t room = 0;
+};
+DiskError simulated;
+
+thread_local WriteFault lastFault = WriteFault::None;
+
+bool IsRoomError(int error) {
+    return error == ENOSPC || error == EDQUOT;
+}
+
+bool IsSimulatedLocked() {
+    return simulated.error != 0 && !IsRoomError(simulated.error);
+}
+
+bool IsSimulatedFull(int file, std::size_t bytes) {
+    if (simulated.error == 0) {
+        return false;
+    }
+    const off_t at = ::lseek(file, 0, SEEK_CUR);
+    return !IsRoomError(simulated.error) ||
+           std::size_t(std::max<off_t>(at, 0)) + bytes > simulated.room;
+}
+
+WriteFault FaultOf(int error) {
+    return IsRoomError(error) ? WriteFault::NoRoom : WriteFault::Unwritable;
+}
+
+/// False, with `errno` set, when the disk refuses a part.
 bool WriteAll(int file, std::string_view bytes) {
     while (!bytes.empty()) {
+        if (IsSimulatedFull(file, bytes.size())) {
+            errno = simulated.error;
+            return false;
+        }
         const ssize_t written = ::write(file, bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) {
             return false;
@@ -36,6 +72,56 @@ bool WriteAll(int file, std::string_view bytes) {
         bytes.remove_prefix(std::max<ssize_t>(written, 0));
     }
     return true;
+}
+
+/// A private file beside `path`, in its folder, which is made first; -1, with `errno` set, when
+/// either cannot be made.
+int CreateBeside(const std::string& path, std::string& temporary) {
+    if (IsSimulatedLocked()) {
+        errno = simulated.error;
+        return -1;
+    }
+    std::error_code folderError;
+    fs::create_directories(fs::path(path).parent_path(), folderError);
+    const int file = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (file < 0 && folderError) {
+        errno = folderError.value();
+    }
+    return file;
+}
+
+/// Writes the bytes and closes the file: 0, or the error that refused them.
+int Fill(int file, std::string_view bytes, Sync sync) {
+    const bool isSynced = WriteAll(file, bytes) && (sync == Sync::No || ::fsync(file) == 0);
+    const int error = isSynced ? 0 : errno;
+    if (::close(file) != 0 && error == 0) {
+        return errno;
+    }
+    return error;
+}
+
+bool Fail(int error) {
+    lastFault = FaultOf(error);
+    return false;
+}
+
+/// Writes the bytes beside `path`, and then gives them its name, or, to try the disk, removes them.
+bool Put(const std::string& path, std::string_view bytes, Sync sync, bool isKept) {
+    lastFault = WriteFault::None;
+    std::string temporary = path + ".XXXXXX";
+    const int file = CreateBeside(path, temporary);
+    if (file < 0) {
+        return Fail(errno);
+    }
+    int error = Fill(file, bytes, sync);
+    if (error == 0 && isKept && std::rename(temporary.c_str(), path.c_str()) != 0) {
+        error = errno;
+    }
+    if (error == 0 && isKept) {
+        return true;
+    }
+    ::unlink(temporary.c_str());
+    return error == 0 || Fail(error);
 }
 
 }  // namespace
@@ -76,23 +162,22 @@ std::shared_ptr<const std::string_view> Map(const std::string& path) {
 }
 
 bool Write(const std::string& path, std::string_view bytes, Sync sync) {
-    CreateFolder(fs::path(path).parent_path());
-    std::string temporary = path + ".XXXXXX";
-    const int file = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (file < 0) {
-        return false;
-    }
-    const bool isSynced = WriteAll(file, bytes) && (sync == Sync::No || ::fsync(file) == 0);
-    if (::close(file) == 0 && isSynced && std::rename(temporary.c_str(), path.c_str()) == 0) {
-        return true;
-    }
-    ::unlink(temporary.c_str());
-    return false;
+    return Put(path, bytes, sync, true);
+}
+
+bool Probe(const std::string& path, std::string_view bytes) {
+    return Put(path, bytes, Sync::Yes, false);
+}
+
+WriteFault LastWriteFault() {
+    return lastFault;
 }
 
 Writer::Writer(const std::string& path) : path(path), temporary(path + ".XXXXXX") {
-    CreateFolder(fs::path(path).parent_path());
-    file = ::mkostemp(temporary.data(), O_CLOEXEC);
+    file = CreateBeside(path, temporary);
+    if (file < 0) {
+        Fail(errno);
+    }
 }
 
 Writer::~Writer() {
@@ -104,6 +189,7 @@ Writer::~Writer() {
 
 bool Writer::Append(std::string_view bytes) {
     if (file >= 0 && !WriteAll(file, bytes)) {
+        Fail(errno);
         ::close(std::exchange(file, -1));
         ::unlink(temporary.c_str());
     }
@@ -114,11 +200,17 @@ bool Writer::Finish() {
     if (file < 0) {
         return false;
     }
-    const bool isClosed = ::close(std::exchange(file, -1)) == 0;
-    if (isClosed && std::rename(temporary.c_str(), path.c_str()) == 0) {
+    if (::close(std::exchange(file, -1)) == 0 &&
+        std::rename(temporary.c_str(), path.c_str()) == 0) {
         return true;
     }
+    Fail(errno);
     ::unlink(temporary.c_str());
+    return false;
+}
+
+bool Writer::Fail(int error) {
+    fault = FaultOf(error);
     return false;
 }
 
@@ -134,6 +226,9 @@ bool CreateFolder(const std::string& path) {
 }
 
 void Remove(const std::string& path) {
+    if (IsSimulatedLocked()) {
+        return;
+    }
     std::error_code error;
     fs::remove_all(path, error);
 }
@@ -146,6 +241,10 @@ std::vector<std::string> List(const std::string& folder) {
     }
     std::ranges::sort(names);
     return names;
+}
+
+void SimulateDiskError(int error, std::size_t room) {
+    simulated = {error, room};
 }
 
 std::string CreateTemporaryFolder() {

@@ -51,4 +51,10 @@ bool Preferences::Save() {
     return true;
 }
 
+bool Preferences::HasRoomFor(std::string_view key, std::string value) {
+    Value values = Get().values;
+    values.Set(key, std::move(value));
+    return Files::Probe(Get().path, values.ToJson());
+}
+
 }  // namespace Ovlo

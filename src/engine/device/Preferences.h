@@ -24,8 +24,12 @@ public:
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
 
-    /// False when the disk refused; the file then keeps its old content.
+    /// False when the disk refused; the file then keeps its old content, and
+    /// `Files::LastWriteFault` says why.
     static bool Save();
+    /// Whether the disk has room now to save the store with that value under `key`, beside the
+    /// file as it is. Nothing is changed.
+    static bool HasRoomFor(std::string_view key, std::string value);
 
 private:
     std::string path;

@@ -1,5 +1,7 @@
 #include "model/player/UserPrefs.h"
 
+#include <algorithm>
+
 #include "engine/crypto/Crypto.h"
 #include "engine/data/Record.h"
 #include "engine/device/Application.h"
@@ -17,7 +19,10 @@ std::shared_ptr<UserPrefsData> UserPrefsIO::LoadOrCreate() {
     const std::optional<Value> stored = text.empty() ? Value() : Value::FromJson(text);
     const auto record = std::make_shared<UserPrefsData>();
     if (stored && stored->IsNull()) {
-        return Save(*record) ? record : nullptr;
+        // A new player has nothing to lose yet, so a disk that refuses the record only keeps it
+        // from registering until there is room.
+        record->SaveNow();
+        return record;
     }
     if (!stored || !stored->IsMap()) {
         return nullptr;
@@ -25,6 +30,7 @@ std::shared_ptr<UserPrefsData> UserPrefsIO::LoadOrCreate() {
     ValueReader forgiving;
     ReadValue(*stored, *record, forgiving);
     record->OnAfterDeserialize();
+    record->isStored = true;
     return record;
 }
 
@@ -33,39 +39,58 @@ void UserPrefsIO::Delete() {
     Preferences::Save();
 }
 
+bool UserPrefsData::Store() {
+    return isStored || SaveNow();
+}
+
+bool UserPrefsData::HasRoomForAccount() const {
+    UserPrefsData account;
+    account.uuid = uuid;
+    account.isUserCreate = true;
+    account.cryptId = std::string(std::max(cryptId.size(), LONGEST_ID), '0');
+    account.transfer = transfer;
+    account.tutorialFinish = tutorialFinish;
+    return Preferences::HasRoomFor(key, ToJson(account));
+}
+
 std::string UserPrefsData::GetOrCreateUUId() {
     if (uuid.empty()) {
         uuid = Crypto::NewUuid();
-        Save(*this);
+        SaveNow();
     }
     return uuid;
 }
 
-void UserPrefsData::CreateUser(std::string id) {
+bool UserPrefsData::CreateUser(std::string id) {
     isUserCreate = true;
     cryptId = std::move(id);
     cryptIdProp.Set(cryptId);
-    Save(*this);
+    return SaveNow();
 }
 
-void UserPrefsData::FinishTutorial() {
+bool UserPrefsData::FinishTutorial() {
     tutorialFinish = true;
-    Save(*this);
+    return SaveNow();
 }
 
-void UserPrefsData::TransferRegister() {
+bool UserPrefsData::TransferRegister() {
     transfer = true;
-    Save(*this);
+    return SaveNow();
 }
 
-void UserPrefsData::DeleteUser() {
+bool UserPrefsData::DeleteUser() {
     isUserCreate = false;
-    Save(*this);
+    return SaveNow();
 }
 
-void UserPrefsData::DeleteUUIdKey() {
+bool UserPrefsData::DeleteUUIdKey() {
     uuid.clear();
-    Save(*this);
+    return SaveNow();
+}
+
+bool UserPrefsData::SaveNow() {
+    isStored = Save(*this);
+    return isStored;
 }
 
 std::shared_ptr<UserPrefsData> UserPrefs::Instance() {

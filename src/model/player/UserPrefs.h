@@ -15,40 +15,61 @@ class UserPrefsIO {
 public:
     static constexpr std::string_view key = "OvloUserPrefsObj";
 
+    /// False when the disk refused it: `Files::LastWriteFault` says why.
     static bool Save(const UserPrefsData& data);
-    /// Null when the stored text is damaged, or a new record cannot be saved. A damaged text is
-    /// never overwritten: its device id may be the only way back to the account.
+    /// Null when the stored text is damaged, which is never overwritten: its device id may be the
+    /// only way back to the account. A new record is handed out even if the disk refused it.
     static std::shared_ptr<UserPrefsData> LoadOrCreate();
     static void Delete();
 };
 
-/// What this device knows of its player. Every change is saved at once.
+/// What this device knows of its player. Every change is saved at once; one that the disk refuses
+/// is kept in memory, and each change says whether it reached the disk.
 class UserPrefsData : public UserPrefsIO {
 public:
+    /// Far longer than any user id that the server hands out: one typed for a transfer has 16
+    /// characters at most.
+    static constexpr std::size_t LONGEST_ID = 64;
+
     /// The user id that the player sees.
     const ReactiveProperty<std::string>& CryptId() const { return cryptIdProp; }
     bool UserCreated() const { return isUserCreate; }
     bool IsTutorial() const { return !tutorialFinish; }
     bool IsTransfer() const { return transfer; }
 
-    /// The device id, which is all that identifies the player to the server.
+    /// Whether the record, as it is here, is on the disk.
+    bool IsStored() const { return isStored; }
+    /// Saves again what the disk refused before; true once it is there.
+    bool Store();
+    /// Whether the disk has room now for this record once it holds an account, beside the record
+    /// as it is. A registration or a transfer that the device could not keep would leave the
+    /// account on the server, out of the device's reach.
+    bool HasRoomForAccount() const;
+
+    /// The device id, which is all that identifies the player to the server. A new one may not
+    /// have reached the disk: see `IsStored`.
     std::string GetOrCreateUUId();
-    void CreateUser(std::string id);
-    void FinishTutorial();
-    void TransferRegister();
-    void DeleteUser();
-    void DeleteUUIdKey();
+    bool CreateUser(std::string id);
+    bool FinishTutorial();
+    bool TransferRegister();
+    bool DeleteUser();
+    bool DeleteUUIdKey();
 
     void ClearMemory() { cryptIdProp.Set(""); }
     void OnAfterDeserialize() { cryptIdProp.Set(cryptId); }
 
 private:
+    friend class UserPrefsIO;
+
+    bool SaveNow();
+
     std::string uuid;
     bool isUserCreate = false;
     std::string cryptId;
     bool transfer = false;
     bool tutorialFinish = false;
     ReactiveProperty<std::string> cryptIdProp;
+    bool isStored = false;
 
     OVLO_DESCRIBE(UserPrefsData, (), uuid, isUserCreate, cryptId, transfer, tutorialFinish)
 };

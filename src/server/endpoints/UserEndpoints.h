@@ -122,7 +122,8 @@ struct ApiTransferDoResponse : ApiResponseParam {
     OVLO_DESCRIBE(ApiTransferDoResponse, (), transfer_run, user_get_info)
 };
 
-/// Takes an account over to this device.
+/// Takes an account over to this device. The local record is changed before the callback, which
+/// must see that it reached the disk (`UserPrefsData::IsStored`).
 class ApiTransferDo : public ApiPack<ApiTransferDoRequest, ApiTransferDoResponse> {
 public:
     ApiTransferDo(std::string crypted_user_id, std::string password)

@@ -9,6 +9,15 @@ namespace {
 
 constexpr int LAST_SHOWN_CODE = 99990;
 
+constexpr char TITLE_NO_ROOM[] = "空き容量が足りません";
+constexpr char TEXT_NO_ROOM[] =
+    "端末の空き容量が足りないため\nデータを保存できませんでした\n\n"
+    "空きを作ってから\nもう一度お試しください";
+constexpr char TITLE_UNWRITABLE[] = "保存エラー";
+constexpr char TEXT_UNWRITABLE[] =
+    "端末にデータを保存できませんでした\n\n"
+    "端末の設定をご確認のうえ\nもう一度お試しください";
+
 void OpenError(std::shared_ptr<ErrorTextWindowParam> p) {
     ServiceSeriesErrorCheck(p->errorCode);
     if (const Ref<BaseUIManager> manager = BaseUIManager::Instance()) {
@@ -38,6 +47,17 @@ void TextError(std::string title, std::string body, int errorCode, NoParameterDe
                NoParameterDel negativeDel) {
     OpenError(std::make_shared<ErrorTextWindowParam>(title, body, errorCode, ButtonType::YesNo,
                                                      positiveDel, negativeDel));
+}
+
+void TextUnstored(Files::WriteFault fault, NoParameterDel negativeDel, std::string button) {
+    const bool isFull = fault == Files::WriteFault::NoRoom;
+    auto p = std::make_shared<ErrorTextWindowParam>(isFull ? TITLE_NO_ROOM : TITLE_UNWRITABLE,
+                                                    isFull ? TEXT_NO_ROOM : TEXT_UNWRITABLE, 0,
+                                                    ButtonType::NO, nullptr, negativeDel);
+    if (!button.empty()) {
+        p->NegativeButtonTextChanged(button);
+    }
+    OpenError(std::move(p));
 }
 
 void ServiceSeriesErrorCheck(int& errorCode) {

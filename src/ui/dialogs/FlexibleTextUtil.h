@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Files.h"
 #include "foundation/Delegates.h"
 
 namespace Ovlo {
@@ -24,6 +25,11 @@ void TextError(std::string title, std::string body, int errorCode);
 void TextError(std::string title, std::string body, int errorCode, NoParameterDel negativeDel);
 void TextError(std::string title, std::string body, int errorCode, NoParameterDel positiveDel,
                NoParameterDel negativeDel);
+
+/// Tells the player that their data could not be stored on the device: that it has no room, or
+/// that it takes nothing. Its one button, with that label ("もどる" without one), runs
+/// `negativeDel`.
+void TextUnstored(Files::WriteFault fault, NoParameterDel negativeDel, std::string button = "");
 
 /// The codes of service notices are no errors to report, so they become 0, which is not shown.
 void ServiceSeriesErrorCheck(int& errorCode);
