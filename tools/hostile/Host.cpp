@@ -158,30 +158,33 @@ constexpr auto TRICKLE = std::chrono::seconds(5);
 constexpr const char* ABSURD_LENGTH = "9223372036854775807";
 constexpr int HOLD_MILLISECONDS = int(std::chrono::milliseconds(HOLD).count());
 
-/// Bytes a second, for `slow:RATE`.
-std::optional<std::size_t> SlowRate(const std::string& kind) {
-    if (!kind.starts_with(SLOW)) {
+/// The whole number after `prefix` in a spoil's kind, which must be positive; nothing for a spoil
+/// of another kind.
+std::optional<std::int64_t> PositiveArgument(const std::string& kind, std::string_view prefix,
+                                             const char* usage) {
+    if (!kind.starts_with(prefix)) {
         return std::nullopt;
     }
-    const std::optional<std::int64_t> rate =
-        ParseInteger(std::string_view(kind).substr(SLOW.size()));
-    if (!rate || *rate <= 0) {
-        throw std::runtime_error("slow takes a number of bytes a second: slow:4096");
+    const std::optional<std::int64_t> number =
+        ParseInteger(std::string_view(kind).substr(prefix.size()));
+    if (!number || *number <= 0) {
+        throw std::runtime_error(usage);
     }
-    return std::size_t(*rate);
+    return number;
+}
+
+/// Bytes a second, for `slow:RATE`.
+std::optional<std::size_t> SlowRate(const std::string& kind) {
+    const auto rate =
+        PositiveArgument(kind, SLOW, "slow takes a number of bytes a second: slow:4096");
+    return rate ? std::optional(std::size_t(*rate)) : std::nullopt;
 }
 
 /// The seconds between two bytes of a body, for `drip:SECONDS`.
 std::optional<std::chrono::seconds> DripPause(const std::string& kind) {
-    if (!kind.starts_with(DRIP)) {
-        return std::nullopt;
-    }
-    const std::optional<std::int64_t> seconds =
-        ParseInteger(std::string_view(kind).substr(DRIP.size()));
-    if (!seconds || *seconds <= 0) {
-        throw std::runtime_error("drip takes the seconds between two bytes: drip:5");
-    }
-    return std::chrono::seconds(*seconds);
+    const auto seconds =
+        PositiveArgument(kind, DRIP, "drip takes the seconds between two bytes: drip:5");
+    return seconds ? std::optional(std::chrono::seconds(*seconds)) : std::nullopt;
 }
 
 bool IsOnWire(const Spoil& spoil) {
