@@ -56,6 +56,8 @@ protected:
         bool holds = false;
         /// Goes at once, before the pieces.
         std::string first = "";
+        /// How long the host thinks before it answers at all.
+        int thinkMilliseconds = 0;
     };
 
     /// Gives each connection its reply in turn, and tells what each one sent. It waits only so
@@ -100,6 +102,7 @@ private:
         while (!received.ends_with("\r\n\r\n") && read(connection, &byte, 1) == 1) {
             received += byte;
         }
+        std::this_thread::sleep_for(std::chrono::milliseconds(reply.thinkMilliseconds));
         send(connection, reply.first.data(), reply.first.size(), MSG_NOSIGNAL);
         const std::size_t piece = reply.bytes.size() / std::size_t(reply.pieces) + 1;
         // Until the game lets go.
@@ -164,8 +167,8 @@ TEST_F(CurlHttpTest, AnythingButAWholeAnswerIsANetworkError) {
 
 // A host that holds the socket must not freeze the game, however it does so, nor one that drips
 // a byte now and then; one that is slow but never still is waited for, even while its headers
-// alone take longer than the stall time, or its body far longer, but its headers must end in the
-// end.
+// alone take longer than the stall time, or its body far longer, or when it answers late, but its
+// headers must end in the end.
 TEST_F(CurlHttpTest, GivesUpOnAHostThatSendsNothingForTheStallTime) {
     using Clock = std::chrono::steady_clock;
     const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 2048\r\n\r\n";
@@ -182,6 +185,10 @@ TEST_F(CurlHttpTest, GivesUpOnAHostThatSendsNothingForTheStallTime) {
     // Its head at once, and then a byte of its body every tenth of a second.
     const std::string drip(64, 'd');
     const std::string dripHead = "HTTP/1.1 200 OK\r\nContent-Length: 64\r\n\r\n";
+    // Nothing for most of a stall time, and then 340 bytes in 20 pieces over 2 seconds: far
+    // above the slowest pace, though the first stall time from the request holds little of it.
+    const std::string lateBody(300, 'z');
+    const std::string late = "HTTP/1.1 200 OK\r\nContent-Length: 300\r\n\r\n" + lateBody;
     const struct {
         const char* host;
         const char* scheme;
@@ -220,7 +227,13 @@ TEST_F(CurlHttpTest, GivesUpOnAHostThatSendsNothingForTheStallTime) {
          false,
          "",
          HttpRequest::LONGEST_STALL_SECONDS,
-         "slower than 32 a second"}};
+         "slower than 32 a second"},
+        {"thinks for most of the stall time, then answers well above the slowest pace",
+         "http",
+         {late, 20, false, "", 2800},
+         3,
+         true,
+         lateBody}};
     request.timeoutSeconds = 10;
     // As the stall times are cut to seconds, the slowest pace is cut to the bytes of these hosts:
     // the slow ones pass it, the dripping one does not.

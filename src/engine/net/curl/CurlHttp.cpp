@@ -119,7 +119,7 @@ public:
         moved = 0;
         movedAt = 0;
         windowBytes = 0;
-        windowAt = 0;
+        windowAt = NOT_ANSWERED;
         headerBytes = 0;
         sent = 0;
         sentAt = 0;
@@ -243,11 +243,11 @@ private:
     }
 
     /// Ends the exchange once nothing has come or gone for the stall time, or once fewer bytes
-    /// than the slowest pace allows have in one stall time (each in turn, from the start), or when
-    /// the headers have not ended in their time after the request went out. It counts the bytes
-    /// moved so far: the totals stand still once they are known, however fast the body comes.
-    /// libcurl calls it about once a second at least, and it reads libcurl's clock, which runs on
-    /// while the game's may stand still.
+    /// than the slowest pace allows have in one stall time (each in turn, from the answer's first
+    /// byte), or when the headers have not ended in their time after the request went out. It
+    /// counts the bytes moved so far: the totals stand still once they are known, however fast the
+    /// body comes. libcurl calls it about once a second at least, and it reads libcurl's clock,
+    /// which runs on while the game's may stand still.
     static int Watch(void* watcher, curl_off_t, curl_off_t down, curl_off_t, curl_off_t up) {
         Exchange& self = *static_cast<Exchange*>(watcher);
         const curl_off_t bytes = down + up + self.headerBytes;
@@ -263,8 +263,16 @@ private:
         const auto isPast = [now](curl_off_t since, curl_off_t seconds) {
             return seconds > 0 && now - since >= seconds * MICROSECONDS_PER_SECOND;
         };
+        // The pace is judged from the answer's first byte: until then, connecting and the host's
+        // wait are the stall's and the headers' to bound, and a late answer is no slow one.
+        const curl_off_t answered = down + self.headerBytes;
+        if (answered > 0 && self.windowAt == NOT_ANSWERED) {
+            self.windowBytes = bytes - answered;
+            self.windowAt = now;
+        }
         const curl_off_t inWindow = bytes - self.windowBytes;
-        const bool isWindowOver = isPast(self.windowAt, self.stallSeconds);
+        const bool isWindowOver =
+            self.windowAt != NOT_ANSWERED && isPast(self.windowAt, self.stallSeconds);
         if (isWindowOver) {
             self.windowBytes = bytes;
             self.windowAt = now;
@@ -319,9 +327,11 @@ private:
     /// Bytes of the current request that have come or gone, and when that last changed.
     curl_off_t moved = 0;
     curl_off_t movedAt = 0;
-    /// The bytes moved when the current stall time began, and when that was.
+    /// The bytes moved when the current stall time began, and when that was: the first begins
+    /// when the answer does.
+    static constexpr curl_off_t NOT_ANSWERED = -1;
     curl_off_t windowBytes = 0;
-    curl_off_t windowAt = 0;
+    curl_off_t windowAt = NOT_ANSWERED;
     curl_off_t headerBytes = 0;
     /// Bytes of the request that have gone, and when the last one went.
     curl_off_t sent = 0;
