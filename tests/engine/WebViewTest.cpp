@@ -333,16 +333,18 @@ TEST_F(WebViewTest, PicturesComeAFewAtATimeWithinThePagesShare) {
 // Past the page's share of memory the later pictures of a page are left out, whichever arrive
 // first, so that a page shows the same pictures at every visit.
 TEST_F(WebViewTest, PastThePagesShareThePicturesThatComeFirstOnItAreKept) {
-    // Twelve pictures of nearly 4 MB, each as wide as its place on the page, and the first named
-    // last; the share holds eight of them.
+    // Twelve pictures, each as wide as its place on the page, and the first named last: nine of
+    // nearly 4 MB, of which the share holds eight, and then three small ones that would still fit
+    // but come after one that was left out.
     constexpr int COUNT = 12;
+    constexpr int LARGE = 9;
     std::map<std::string, int> places;
     std::string html;
     for (int place = 0; place < COUNT; ++place) {
         const std::string name = Format("{0}.png", char('z' - place));
         places["http://home/" + name] = place;
         site["http://home/" + name] =
-            Bitmap(place + 1, 1, {}).ToPng() + std::string(4'000'000, '\0');
+            Bitmap(place + 1, 1, {}).ToPng() + std::string(place < LARGE ? 4'000'000 : 0, '\0');
         html += "<img src='" + name + "'>";
     }
     site["http://home/first"] = html;

@@ -161,8 +161,8 @@ Routine WebView::Load(std::string url, std::size_t place) {
 }
 
 // The pictures are fetched a few at a time in the page's order, and each body goes into its picture
-// once those before it have: so past the page's share it is always the later ones that are left
-// out, whichever arrive first.
+// once those before it have. The first that passes the page's share is left out, and so is every
+// one after it: the page shows the pictures that come first on it, whichever arrive first.
 Routine WebView::LoadPictures() {
     std::deque<WebFetch> fetches;
     std::size_t held = 0;
@@ -181,10 +181,12 @@ Routine WebView::LoadPictures() {
         for (; !fetches.empty() && fetches.front().Advance(); fetches.pop_front(), ++settled) {
             std::optional<std::string> body = fetches.front().TakeBody();
             const std::size_t bytes = body ? body->size() : 0;
-            if (bytes <= PICTURE_BYTES - held) {
-                held += bytes;
-                pictures[pictureOrder[settled]] = ToSprite(std::move(body));
+            if (bytes > PICTURE_BYTES - held) {
+                // None after it is shown either, so none is fetched.
+                co_return;
             }
+            held += bytes;
+            pictures[pictureOrder[settled]] = ToSprite(std::move(body));
         }
     }
 }
