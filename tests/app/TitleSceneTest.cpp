@@ -96,5 +96,31 @@ TEST_F(TitleScene, ANewPlayerIsRegisteredOnlyOnceThePhoneCanKeepTheAccount) {
     EXPECT_EQ(PlayersOnTheServer(options.home), 1);
 }
 
+// The registration reached the server, but the phone filled up before it kept the account, and the
+// game was ended in the dialog that asks to try again. The device id that the server knows was on
+// the disk by then, though the disk had refused it at first, and the next start is the same player.
+TEST_F(TitleScene, ARegistrationThatThePhoneDidNotKeepIsItsOwnAtTheNextStart) {
+    const auto stored = [this] { return Files::Read(options.home + "/preferences.json"); };
+    Play("disk full\ntap TitleMainWindow/BtnTap\nwait TermsOfServiceWindow\ndisk sound");
+    const std::string uuid = UserPrefs::Instance()->GetOrCreateUUId();
+    ASSERT_EQ(stored().value_or("").find(uuid), std::string::npos);
+
+    Play(
+        "tap \"同意する\"\nsent user/register\ndisk full\nwait ErrorTextWindow/\"もう一度\"\n"
+        "restart");
+    EXPECT_NE(stored().value_or("").find(uuid), std::string::npos);
+    EXPECT_NE(stored().value_or("").find(R"(\"isUserCreate\":false)"), std::string::npos);
+
+    Files::SimulateDiskError(0);
+    Play(
+        "tap TitleMainWindow/BtnTap\ntap \"同意する\"\nsent user/register\nscene Field\n"
+        "wait TextBalloonWindow\nabsent ErrorTextWindow\nrestart\nwait \"ver1.0.0\"");
+    EXPECT_EQ(PlayersOnTheServer(options.home), 1);
+    const std::string id = UserPrefs::Instance()->CryptId().Get();
+    EXPECT_NE(id, "");
+    EXPECT_EQ(IdLabel(), "ユーザーID:" + id);
+    EXPECT_EQ(UserPrefs::Instance()->GetOrCreateUUId(), uuid);
+}
+
 }  // namespace
 }  // namespace Ovlo

@@ -118,6 +118,27 @@ TEST_F(TransferWindows, AreNeverSentFromAPhoneThatCouldNotKeepTheAccount) {
     }
 }
 
+// The server links the account to the device id that the request carries, so the disk must hold
+// that id, and the note that the device asks for an account, before the request goes.
+TEST_F(TransferWindows, AreSentOnlyOnceTheDeviceIdIsOnTheDisk) {
+    UserPrefs::DeleteAll();
+    Files::SimulateDiskError(ENOSPC);
+    const std::string uuid = UserPrefs::Instance()->GetOrCreateUUId();
+    Files::SimulateDiskError(0);
+    ASSERT_EQ(PreferenceOnDisk(UserPrefs::key).find(uuid), std::string::npos);
+    std::string onDisk;
+    http->serve = [&](HttpTransfer& transfer) {
+        if (transfer.request.url.ends_with("/transfer")) {
+            onDisk = PreferenceOnDisk(UserPrefs::key);
+        }
+        transfer.Answer(200, Envelope(R"({"transfer_run": false})"));
+    };
+    Transfer();
+    ASSERT_TRUE(IsTransferSent());
+    EXPECT_NE(onDisk.find(uuid), std::string::npos);
+    EXPECT_NE(onDisk.find(R"(\"accountAsked\":true)"), std::string::npos);
+}
+
 TEST_F(TransferWindows, ThatTheDiskRefusesAfterwardsWaitUntilTheAccountIsKept) {
     const std::string answer = Envelope(R"({"system_check_app_public": true, "transfer_run": true,
                                             "user_get_info": {"step": 9}})");

@@ -71,6 +71,29 @@ TEST_F(FailingDisk, SaysWhetherItIsFullOrTakesNothing) {
     }
 }
 
+// Every byte went down, but the file never took its name: the old content stays, and nothing is
+// left beside it.
+TEST_F(FailingDisk, ThatRefusesTheRenameSaysWhyAndLeavesTheOldContent) {
+    for (const auto& [error, fault] :
+         {std::pair{ENOSPC, WriteFault::NoRoom}, std::pair{EROFS, WriteFault::Unwritable}}) {
+        SCOPED_TRACE(error);
+        Files::Write(path, "old");
+        Files::SimulateRenameError(error);
+        EXPECT_TRUE(Files::Probe(path, "new"));
+        EXPECT_FALSE(Files::Write(path, "new"));
+        EXPECT_EQ(Files::LastWriteFault(), fault);
+        EXPECT_EQ(Files::Read(path), "old");
+
+        Files::Writer writer(folder + "/part");
+        EXPECT_TRUE(writer.Append("new"));
+        EXPECT_FALSE(writer.Finish());
+        EXPECT_EQ(writer.Fault(), fault);
+        EXPECT_EQ(Files::List(folder), std::vector<std::string>{"record"});
+        Files::SimulateDiskError(0);
+    }
+    EXPECT_TRUE(Files::Write(path, "new"));
+}
+
 TEST_F(FailingDisk, ThatIsFullStillLetsRoomBeMadeButOneThatIsReadOnlyDoesNot) {
     Files::SimulateDiskError(ENOSPC);
     Files::Remove(path);

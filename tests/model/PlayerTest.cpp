@@ -87,7 +87,7 @@ TEST_F(LocalPlayer, IsSavedAtEachChange) {
     const auto player = UserPrefs::Instance();
     EXPECT_EQ(Preferences::GetString(UserPrefs::key),
               R"({"uuid":"","isUserCreate":false,"cryptId":"","transfer":false,)"
-              R"("tutorialFinish":false})");
+              R"("tutorialFinish":false,"accountAsked":false})");
     const std::string uuid = player->GetOrCreateUUId();
     player->CreateUser("A1B2C3");
     player->FinishTutorial();
@@ -161,6 +161,24 @@ TEST_F(LocalPlayer, KnowsBeforehandWhetherTheDiskCanKeepAnAccount) {
     EXPECT_TRUE(player->HasRoomForAccount());
     EXPECT_TRUE(player->Store());
     EXPECT_THAT(PreferenceOnDisk(UserPrefs::key), HasSubstr("A1B2C3D4E5"));
+}
+
+// A record from before the note reads as one that never asked; a newer one has the note on the disk
+// the moment it is made, and the user id comes from the server's first user record after that.
+TEST_F(LocalPlayer, NotesThatItAskedForAnAccountAndLearnsItsIdLater) {
+    Preferences::SetString(UserPrefs::key, R"({"uuid":"old","isUserCreate":false})");
+    const auto older = UserPrefsIO::LoadOrCreate();
+    EXPECT_FALSE(older->HasAskedForAccount());
+    EXPECT_TRUE(older->AskForAccount());
+    EXPECT_THAT(PreferenceOnDisk(UserPrefs::key), HasSubstr(R"(\"accountAsked\":true)"));
+    EXPECT_TRUE(UserPrefsIO::LoadOrCreate()->HasAskedForAccount());
+
+    EXPECT_FALSE(older->LearnCryptId("A1B2C3"));
+    older->CreateUser("");
+    EXPECT_TRUE(older->LearnCryptId("A1B2C3"));
+    EXPECT_FALSE(older->LearnCryptId("D4E5F6"));
+    EXPECT_EQ(older->CryptId().Get(), "A1B2C3");
+    EXPECT_EQ(UserPrefsIO::LoadOrCreate()->CryptId().Get(), "A1B2C3");
 }
 
 TEST_F(LocalPlayer, ADamagedRecordIsNotOverwritten) {

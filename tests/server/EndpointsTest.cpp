@@ -126,5 +126,20 @@ TEST_F(Endpoints, ADeviceThatIsRegisteredAlreadyStartsAfresh) {
     EXPECT_NE(UserPrefs::Instance()->GetOrCreateUUId(), uuid);
 }
 
+// Its registration or transfer reached the server, but the device never kept the answer.
+TEST_F(Endpoints, ADeviceThatAskedForAnAccountBeforeKeepsTheOneThatTheServerHolds) {
+    const auto player = UserPrefs::Instance();
+    const std::string uuid = player->GetOrCreateUUId();
+    player->AskForAccount();
+    const auto pack = std::make_shared<ApiUserRegister>("a");
+    bool registered = false;
+    pack->SetResponseCallBack([&](const auto& answer) { registered = answer.user_create; });
+    Exchange(pack, Envelope("", R"({"retry":1,"error_code":30001})"));
+    EXPECT_TRUE(registered);
+    EXPECT_EQ(UserPrefs::Instance(), player);
+    EXPECT_EQ(player->GetOrCreateUUId(), uuid);
+    EXPECT_THAT(PreferenceOnDisk(UserPrefs::key), testing::HasSubstr(uuid));
+}
+
 }  // namespace
 }  // namespace Ovlo

@@ -88,8 +88,13 @@ void Driver::Disk(const Line& line) {
         Files::SimulateDiskError(ENOSPC, std::size_t(room));
     } else if (state == "read-only") {
         Files::SimulateDiskError(EROFS);
+    } else if (state == "unrenamed") {
+        const std::string& as = line.Word(1);
+        Expect(as == "full" || as == "read-only",
+               "a rename fails as on a full or a read-only disk");
+        Files::SimulateRenameError(as == "full" ? ENOSPC : EROFS);
     } else {
-        Expect(state == "sound", "a disk is full, read-only or sound");
+        Expect(state == "sound", "a disk is full, read-only, unrenamed or sound");
         Files::SimulateDiskError(0);
     }
 }

@@ -15,7 +15,7 @@ bool IsReady(NoParameterDel onClose) {
         return false;
     }
     player->GetOrCreateUUId();
-    if (player->Store() && player->HasRoomForAccount()) {
+    if (player->AskForAccount() && player->HasRoomForAccount()) {
         return true;
     }
     FlexibleTextUtil::TextUnstored(Files::LastWriteFault(), std::move(onClose));

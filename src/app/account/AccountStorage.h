@@ -9,8 +9,9 @@ namespace Ovlo {
 /// account on the server, out of reach, and the next start would register a stranger.
 namespace AccountStorage {
 
-/// Before a registration or a transfer: whether the player's record, with its device id, is on
-/// the disk, and there is room for it once it holds the account. If not, the player is told why,
+/// Before a registration or a transfer: whether the player's record, with its device id and a note
+/// that it asks for an account, is on the disk, and there is room for it once it holds the
+/// account. If not, the player is told why,
 /// and `onClose` runs when they close the dialog.
 bool IsReady(NoParameterDel onClose);
 

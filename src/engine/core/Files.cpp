@@ -34,6 +34,7 @@ struct DiskError {
     std::size_t room = 0;
 };
 DiskError simulated;
+int simulatedRenameError = 0;
 
 thread_local WriteFault lastFault = WriteFault::None;
 
@@ -105,6 +106,14 @@ bool Fail(int error) {
     return false;
 }
 
+/// Gives the file written beside `path` its name: 0, or the error that refused it.
+int Rename(const std::string& temporary, const std::string& path) {
+    if (simulatedRenameError != 0) {
+        return simulatedRenameError;
+    }
+    return std::rename(temporary.c_str(), path.c_str()) == 0 ? 0 : errno;
+}
+
 /// Writes the bytes beside `path`, and then gives them its name, or, to try the disk, removes them.
 bool Put(const std::string& path, std::string_view bytes, Sync sync, bool isKept) {
     lastFault = WriteFault::None;
@@ -114,8 +123,8 @@ bool Put(const std::string& path, std::string_view bytes, Sync sync, bool isKept
         return Fail(errno);
     }
     int error = Fill(file, bytes, sync);
-    if (error == 0 && isKept && std::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = errno;
+    if (error == 0 && isKept) {
+        error = Rename(temporary, path);
     }
     if (error == 0 && isKept) {
         return true;
@@ -200,11 +209,11 @@ bool Writer::Finish() {
     if (file < 0) {
         return false;
     }
-    if (::close(std::exchange(file, -1)) == 0 &&
-        std::rename(temporary.c_str(), path.c_str()) == 0) {
+    const int error = ::close(std::exchange(file, -1)) == 0 ? Rename(temporary, path) : errno;
+    if (error == 0) {
         return true;
     }
-    Fail(errno);
+    Fail(error);
     ::unlink(temporary.c_str());
     return false;
 }
@@ -245,6 +254,13 @@ std::vector<std::string> List(const std::string& folder) {
 
 void SimulateDiskError(int error, std::size_t room) {
     simulated = {error, room};
+    if (error == 0) {
+        simulatedRenameError = 0;
+    }
+}
+
+void SimulateRenameError(int error) {
+    simulatedRenameError = error;
 }
 
 std::string CreateTemporaryFolder() {

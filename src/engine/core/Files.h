@@ -67,8 +67,11 @@ void Remove(const std::string& path);
 
 /// For tests of a disk that fails, from now on and on every thread: a full one (`ENOSPC`,
 /// `EDQUOT`) refuses any file's bytes past `room`, and any other error (`EROFS`) refuses every new
-/// file and every removal. `error` 0 lets everything through again.
+/// file and every removal. `error` 0 lets everything through again, renames too.
 void SimulateDiskError(int error, std::size_t room = 0);
+/// For tests of a disk that fails at the last step: every file is written, but its rename fails
+/// with `error`, as on a disk that filled up or turned read-only meanwhile.
+void SimulateRenameError(int error);
 /// The sorted names of what is directly in the folder.
 std::vector<std::string> List(const std::string& folder);
 /// A new, empty folder among the system's temporary files.

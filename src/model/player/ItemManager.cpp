@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/DataStore.h"
+#include "model/player/UserPrefs.h"
 
 namespace Ovlo {
 
@@ -20,6 +21,9 @@ void ItemManager::UpdateUserInfo(std::shared_ptr<UserInfo> userInfo, const ItemL
         return;
     }
     data->m_UserInfo = userInfo;
+    if (const std::shared_ptr<UserPrefsData> player = UserPrefs::Instance()) {
+        player->LearnCryptId(userInfo->crypted_user_id);
+    }
     const auto gold = [](HanamaruGoldID id, int amount) {
         return std::make_shared<Item>(ObjKind::HANAMARU_GOLD, int(id), amount);
     };

@@ -50,7 +50,20 @@ bool UserPrefsData::HasRoomForAccount() const {
     account.cryptId = std::string(std::max(cryptId.size(), LONGEST_ID), '0');
     account.transfer = transfer;
     account.tutorialFinish = tutorialFinish;
+    account.accountAsked = true;
     return Preferences::HasRoomFor(key, ToJson(account));
+}
+
+bool UserPrefsData::AskForAccount() {
+    accountAsked = true;
+    return SaveNow();
+}
+
+bool UserPrefsData::LearnCryptId(const std::string& id) {
+    if (!isUserCreate || !cryptId.empty() || id.empty()) {
+        return false;
+    }
+    return CreateUser(id);
 }
 
 std::string UserPrefsData::GetOrCreateUUId() {

@@ -45,6 +45,12 @@ public:
     /// as it is. A registration or a transfer that the device could not keep would leave the
     /// account on the server, out of the device's reach.
     bool HasRoomForAccount() const;
+    /// Notes on the disk, before a registration or a transfer is sent, that this device asks the
+    /// server for an account: one whose answer never arrived is then known as this device's own.
+    bool AskForAccount();
+    bool HasAskedForAccount() const { return accountAsked; }
+    /// Takes the user id from the server for an account whose id this device never heard.
+    bool LearnCryptId(const std::string& id);
 
     /// The device id, which is all that identifies the player to the server. A new one may not
     /// have reached the disk: see `IsStored`.
@@ -68,10 +74,12 @@ private:
     std::string cryptId;
     bool transfer = false;
     bool tutorialFinish = false;
+    bool accountAsked = false;
     ReactiveProperty<std::string> cryptIdProp;
     bool isStored = false;
 
-    OVLO_DESCRIBE(UserPrefsData, (), uuid, isUserCreate, cryptId, transfer, tutorialFinish)
+    OVLO_DESCRIBE(UserPrefsData, (), uuid, isUserCreate, cryptId, transfer, tutorialFinish,
+                  accountAsked)
 };
 
 /// Hands out the local player record, which is loaded on first use and kept for the run.

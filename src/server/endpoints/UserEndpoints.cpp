@@ -30,7 +30,20 @@ void ForgetFormerPlayer() {
 }  // namespace
 
 ApiUserRegister::ApiUserRegister(std::string name) : ApiPack({{}, std::move(name)}) {
-    SetErrorControllableCallBack(&OnRegisterRefused);
+    SetErrorControllableCallBack(
+        [this](int code, const std::string& title, const std::string& message, IApiManager& mng) {
+            const std::shared_ptr<UserPrefsData> player = UserPrefs::Instance();
+            if (code != int(ErrorMasterEnum::ERROR_INIT_ALREADY) || !player ||
+                !player->HasAskedForAccount()) {
+                return OnRegisterRefused(code, title, message, mng);
+            }
+            // This device asked for an account before, and the server gave it one, but the device
+            // never kept it: the answer was lost, or the game ended before the phone had room. The
+            // server's next user record tells its id.
+            ResponseData answer;
+            answer.user_create = true;
+            responseCallBack(answer);
+        });
 }
 
 void ApiUserRegister::APIDataCache(const ResponseData& response) {

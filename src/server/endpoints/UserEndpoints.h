@@ -33,8 +33,10 @@ struct ApiUserRegisterResponseData : ApiResponseParam {
     OVLO_DESCRIBE(ApiUserRegisterResponseData, (), user_create, user_get_info)
 };
 
-/// Makes a new player for this device. When the server already has one, the device forgets its id,
-/// so that the next start registers afresh.
+/// Makes a new player for this device. When the server already has one, it is this device's own if
+/// the device asked for an account before (`UserPrefsData::HasAskedForAccount`), and the caller
+/// hears of it as of a registration whose user id is yet unknown. Otherwise the device forgets its
+/// id, so that the next start registers afresh.
 class ApiUserRegister : public ApiPack<ApiUserRegisterRequestData, ApiUserRegisterResponseData> {
 public:
     explicit ApiUserRegister(std::string name);
