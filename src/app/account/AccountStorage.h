@@ -11,8 +11,7 @@ namespace AccountStorage {
 
 /// Before a registration or a transfer: whether the player's record, with its device id and a note
 /// that it asks for an account, is on the disk, and there is room for it once it holds the
-/// account. If not, the player is told why,
-/// and `onClose` runs when they close the dialog.
+/// account. If not, the player is told why, and `onClose` runs when they close the dialog.
 bool IsReady(NoParameterDel onClose);
 
 /// After one: `then`, once the record is on the disk. Until it is, the player is told why and
