@@ -20,6 +20,8 @@ constexpr int LINE_SPACING_PERCENT = 150;
 constexpr int EVENING_STEP = 10;
 constexpr int BUTTON_WIDTH = 220;
 constexpr int BUTTON_HEIGHT = 88;
+/// The ink around a button, as the game draws its own.
+constexpr int OUTLINE = 5;
 constexpr const char* CLOSE_LABEL = "とじる";
 constexpr SDL_Color PAPER{0xFF, 0xF8, 0xE7, 0xFF};
 constexpr SDL_Color INK{0x45, 0x36, 0x28, 0xFF};
@@ -164,8 +166,11 @@ bool Show(const std::string& title, const std::string& message, const std::strin
     for (SDL_Event event{};;) {
         SDL_SetRenderDrawColor(renderer.get(), PAPER.r, PAPER.g, PAPER.b, PAPER.a);
         SDL_RenderClear(renderer.get());
-        SDL_SetRenderDrawColor(renderer.get(), BUTTON.r, BUTTON.g, BUTTON.b, BUTTON.a);
+        SDL_SetRenderDrawColor(renderer.get(), INK.r, INK.g, INK.b, INK.a);
         FillPill(renderer.get(), button);
+        SDL_SetRenderDrawColor(renderer.get(), BUTTON.r, BUTTON.g, BUTTON.b, BUTTON.a);
+        FillPill(renderer.get(), {button.x + OUTLINE, button.y + OUTLINE, button.w - 2 * OUTLINE,
+                                  button.h - 2 * OUTLINE});
         for (const Label& line : text) {
             SDL_RenderCopy(renderer.get(), line.texture.get(), nullptr, &line.area);
         }
